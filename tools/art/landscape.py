@@ -5,7 +5,7 @@ Things that stand are drawn around their foot point, so that group() places and 
 
 import random
 
-from svg import (BLUSH, INK, WHITE, blob, circle, ellipse, glow, group, line, linear, mirrored, mix, path, polar,
+from svg import (INK, WHITE, blob, circle, ellipse, glow, group, line, linear, mirrored, mix, path, polar,
                  polygon, rect, shadow, shine, slime_body, slime_face, tube)
 
 WIDTH, HEIGHT = 2400, 1440
@@ -27,10 +27,10 @@ def sun(x, y):
             circle(x, y, 80, linear("#FFFBD6", "#FFDD66"), 0)]
 
 
-def cloud(fill=None):
-    outline = ("M-130 50C-190 50 -190 -26 -126 -22C-126 -72 -62 -84 -40 -52C-14 -112 84 -100 86 -34"
-               "C116 -52 146 -34 146 -10C194 -6 190 50 144 50Z")
-    return [path(outline, fill or linear(WHITE, "#D9F0FF"), 0), shine("M-14 -52C0 -72 26 -76 44 -66", 9)]
+def cloud(fill=None, outline=0):
+    puffs = ("M-130 50C-190 50 -190 -26 -126 -22C-126 -72 -62 -84 -40 -52C-14 -112 84 -100 86 -34"
+             "C116 -52 146 -34 146 -10C194 -6 190 50 144 50Z")
+    return [path(puffs, fill or linear(WHITE, "#D9F0FF"), outline), shine("M-14 -52C0 -72 26 -76 44 -66", 9)]
 
 
 def clouds(places, fill=None):
@@ -128,7 +128,7 @@ def sprout():
 
 
 def happy_face():
-    return [mirrored([line("M11 -36Q20 -50 29 -36", width=5), ellipse(37, -24, 9, 5, BLUSH, 0, opacity=0.55)]),
+    return [mirrored([line("M11 -36Q20 -50 29 -36", width=5), ellipse(37, -24, 9, 5, "#FF8FA8", 0, opacity=0.85)]),
             path("M-11 -27H11C11 -8 -11 -8 -11 -27Z", "#E8456B", 4)]
 
 
