@@ -67,7 +67,8 @@ def refresh_arrows(colour=WHITE):
 
 
 def settings():
-    teeth = [polar(radius, 45 * i + turn) for i in range(8) for radius, turn in ((40, -15), (53, -9), (53, 9), (40, 15))]
+    teeth = [polar(radius, 45 * i + turn) for i in range(8)
+             for radius, turn in ((40, -15), (53, -9), (53, 9), (40, 15))]
     return [polygon(teeth, "steel"), circle(0, 0, 17, "slate"), shine("M-28 -10A30 30 0 0 1 -11 -28", 6)]
 
 
@@ -106,8 +107,10 @@ def roulette():
 
 def expedition():
     return [path("M-52 -34L-18 -45L18 -34L52 -45V36L18 47L-18 36L-52 47Z", "sand"),
-            path("M-18 -42L18 -31V44L-18 33Z", "#B97D3C", 0, opacity=0.22), blob([(-33, -16, 9), (-24, -19, 10)], "leaf", 0),
-            line("M-38 28l6 -5M-21 18l8 1M-1 21l7 -3M14 9l3 -6", INK, 5), tube("M19 -26L37 -8M37 -26L19 -8", "#F0483E", 6, 3)]
+            path("M-18 -42L18 -31V44L-18 33Z", "#B97D3C", 0, opacity=0.22),
+            blob([(-33, -16, 9), (-24, -19, 10)], "leaf", 0),
+            line("M-38 28l6 -5M-21 18l8 1M-1 21l7 -3M14 9l3 -6", INK, 5),
+            tube("M19 -26L37 -8M37 -26L19 -8", "#F0483E", 6, 3)]
 
 
 def my_room():
@@ -117,7 +120,8 @@ def my_room():
 
 def market():
     return [line("M0 -30V40M-38 -30L-52 10M-38 -30L-24 10M38 -30L52 10M38 -30L24 10", width=4),
-            rect(-6, -40, 12, 84, 5, "wood", 5), rect(-28, 40, 56, 14, 7, "wood", 5), rect(-44, -38, 88, 12, 6, "gold", 5),
+            rect(-6, -40, 12, 84, 5, "wood", 5), rect(-28, 40, 56, 14, 7, "wood", 5),
+            rect(-44, -38, 88, 12, 6, "gold", 5),
             circle(0, -42, 10, "light", 5), mini_slime(-37, -2, 0.3), coin(37, -2, 0.26),
             mirrored(path("M18 10H56C54 32 20 32 18 10Z", "gold", 5))]
 
@@ -136,7 +140,8 @@ def staking():
 
 
 def collection():
-    card = [group(rect(-29, -42, 58, 82, 10, fill), x, 3, rotate=turn) for fill, x, turn in (("ice", -19, -16), ("gold", 19, 16))]
+    card = [group(rect(-29, -42, 58, 82, 10, fill), x, 3, rotate=turn)
+            for fill, x, turn in (("ice", -19, -16), ("gold", 19, 16))]
     return [card, rect(-32, -46, 64, 92, 11, "purple"), rect(-24, -37, 48, 54, 7, "sky", 0), mini_slime(0, -6, 0.37),
             star(0, 30, 10, outline=3)]
 
@@ -193,7 +198,8 @@ def language():
 
 def music():
     return [line("M-15 32V-30M41 22V-40", INK, 10), path("M-18 -38L44 -52V-28L-18 -14Z", "pink"),
-            [[ellipse(x, y, 19, 16, "pink"), shine(f"M{x - 9} {y - 2}q2 -5 7 -6", 4)] for x, y in ((-32, 35), (24, 25))]]
+            [[ellipse(x, y, 19, 16, "pink"), shine(f"M{x - 9} {y - 2}q2 -5 7 -6", 4)]
+             for x, y in ((-32, 35), (24, 25))]]
 
 
 def sound():
@@ -219,7 +225,8 @@ def link():
 
 
 def chart():
-    bars = [rect(x, top, 27, 50 - top, 6, fill, 5) for x, top, fill in ((-49, 18, "ice"), (-13, 2, "green"), (23, -14, "gold"))]
+    bars = [rect(x, top, 27, 50 - top, 6, fill, 5)
+            for x, top, fill in ((-49, 18, "ice"), (-13, 2, "green"), (23, -14, "gold"))]
     return [bars, tube("M-46 -8L-20 -30L-4 -22L22 -43", "#FF6B6B", 6, 4), path("M14 -54L40 -56L32 -32Z", "red", 4.5)]
 
 

@@ -59,7 +59,8 @@ def snow_speck(rng):
 
 
 def sand_speck(rng):
-    return rng.choice((line("M-30 0q15 -11 30 0t30 0", "#C9852F", 4, 0.4), ellipse(0, 0, 6, 4, "#C9852F", 0, opacity=0.4)))
+    return rng.choice((line("M-30 0q15 -11 30 0t30 0", "#C9852F", 4, 0.4),
+                       ellipse(0, 0, 6, 4, "#C9852F", 0, opacity=0.4)))
 
 
 def pebbles(rng):
@@ -68,7 +69,8 @@ def pebbles(rng):
 
 
 def cobbles(rng):
-    return [rect(rng.uniform(-27, -17), y, rng.uniform(36, 46), 23, 10, rng.choice(("#C9AEB0", "#A98D99", "#C2A4A8")), 0)
+    return [rect(rng.uniform(-27, -17), y, rng.uniform(36, 46), 23, 10, rng.choice(("#C9AEB0", "#A98D99", "#C2A4A8")),
+                 0)
             for y in (-39, -12, 15) if rng.random() < 0.8]
 
 
@@ -85,11 +87,13 @@ def lily():
 
 
 def lava_bubble():
-    return [ellipse(0, 2, 28, 10, None, 4, stroke="#FFF09A"), path("M-16 2C-16 -22 16 -22 16 2Z", "light", 4, stroke="#D9402F")]
+    return [ellipse(0, 2, 28, 10, None, 4, stroke="#FFF09A"),
+            path("M-16 2C-16 -22 16 -22 16 2Z", "light", 4, stroke="#D9402F")]
 
 
 def floe():
-    return [path("M-36 0L-20 -14L22 -15L38 0V9L14 21L-24 19L-36 8Z", "ice", 4), path("M-36 0L-20 -14L22 -15L38 0L14 11L-24 10Z", "white", 4)]
+    return [path("M-36 0L-20 -14L22 -15L38 0V9L14 21L-24 19L-36 8Z", "ice", 4),
+            path("M-36 0L-20 -14L22 -15L38 0L14 11L-24 10Z", "white", 4)]
 
 
 def ripple():
@@ -101,26 +105,32 @@ THEMES = {
         ground=GRADIENTS["grass"], lawn=("#86CF60", "#6DBD55"), road="#F3D9A4", kerb="#E0B474",
         pool=("#8FE0FF", "#3C9BF0"), shore="#F3D9A4", sky=GRADIENTS["sky"], tile=("#E2F7BC", "#C4EA94", "#3F8F4A"),
         speck=meadow_speck, paving=pebbles, flotsam=lily,
-        gate=scenery.gate("rock", blob([(-14, 6, 15), (4, 0, 18), (18, 12, 13)], "leaf", 5)), landmark=scenery.windmill(),
+        gate=scenery.gate("rock", blob([(-14, 6, 15), (4, 0, 18), (18, 12, 13)], "leaf",
+                                       5)), landmark=scenery.windmill(),
         tall=[scenery.tree(), scenery.tree("leaf", "red"), scenery.tree(), scenery.tree("pink")],
-        small=[scenery.bush(), scenery.bush("green", "white"), scenery.boulder(), scenery.toadstool(), scenery.fence()], mascot=0),
+        small=[scenery.bush(), scenery.bush("green", "white"), scenery.boulder(), scenery.toadstool(),
+               scenery.fence()], mascot=0),
     "Red": Theme(
         ground=("#7A4458", "#4E2F4C"), lawn=("#63394F", "#54324B"), road="#B89BA2", kerb="#86657C",
-        pool=("#FFD24D", "#F0483E"), shore="#3B2644", sky=("#8E3560", "#FFA45C"), tile=("#E3C3BC", "#BF98A0", "#7A4C68"),
+        pool=("#FFD24D", "#F0483E"), shore="#3B2644", sky=("#8E3560", "#FFA45C"), tile=("#E3C3BC", "#BF98A0",
+                                                                                        "#7A4C68"),
         speck=ember_speck, paving=cobbles, flotsam=lava_bubble,
         gate=scenery.gate("slate", path("M-14 8Q-12 -26 12 -44Q6 -16 16 8Z", "fire", 5)), landmark=scenery.volcano(),
         tall=[scenery.dead_tree(), group(scenery.volcano(), scale=0.62), scenery.dead_tree(), scenery.brazier()],
-        small=[scenery.boulder("slate"), scenery.shards("fire", "#FF8330"), scenery.bones(), scenery.boulder("slate", "#FF8A4D")], mascot=1),
+        small=[scenery.boulder("slate"), scenery.shards("fire", "#FF8330"), scenery.bones(),
+               scenery.boulder("slate", "#FF8A4D")], mascot=1),
     "Blue": Theme(
         ground=("#F4FAFF", "#BFDAF7"), lawn=("#C3DDF7", "#ABCBF0"), road="#9FDDF7", kerb="#68B4E8",
         pool=("#4FA6EE", "#3557D6"), shore=WHITE, sky=("#5F7FE0", "#CFF3FF"), tile=(WHITE, "#E4F0FD", "#6E96D4"),
         speck=snow_speck, paving=ice_glints, flotsam=floe,
         gate=scenery.gate("ice", crystal(0, 10, 0.58, fill="frost")), landmark=scenery.igloo(),
         tall=[scenery.pine(), scenery.pine(), group(scenery.mountain(), scale=0.7), scenery.pine()],
-        small=[scenery.boulder(cap=WHITE), scenery.shards("ice", WHITE), group(scenery.snowman(), scale=0.8), scenery.bush("white", "red")], mascot=2),
+        small=[scenery.boulder(cap=WHITE), scenery.shards("ice", WHITE), group(scenery.snowman(), scale=0.8),
+               scenery.bush("white", "red")], mascot=2),
     "Yellow": Theme(
         ground=("#FFE08A", "#F0AE4E"), lawn=("#E9AE5A", "#DC9848"), road="#B9A0DE", kerb="#957BC9",
-        pool=("#8CF5DC", "#1FA5B8"), shore="#9BD66A", sky=("#8F74DC", "#FFD9B0"), tile=("#FFF3D2", "#F8DDA2", "#A8672F"),
+        pool=("#8CF5DC", "#1FA5B8"), shore="#9BD66A", sky=("#8F74DC", "#FFD9B0"), tile=("#FFF3D2", "#F8DDA2",
+                                                                                        "#A8672F"),
         speck=sand_speck, paving=slabs, flotsam=ripple,
         gate=scenery.gate("wood", bolt(0, -16, 0.5, -14)), landmark=scenery.pyramid(),
         tall=[scenery.palm(), scenery.obelisk(), scenery.palm(), group(scenery.pyramid(), scale=0.62)],
@@ -171,10 +181,12 @@ def hides_the_field(x, y, height, half_width):
 
 def standing_scenery(theme, rng):
     pieces = [(1130, 146, theme.landmark, 0.8), (92, 716, theme.landmark, 0.64), (*GATE, theme.gate, 1)]
-    for choices, height, half_width, spacing, tries in ((theme.tall, 160, 70, 135, 700), (theme.small, 70, 40, 96, 900)):
+    for choices, height, half_width, spacing, tries in ((theme.tall, 160, 70, 135, 700),
+                                                        (theme.small, 70, 40, 96, 900)):
         for _ in range(tries):
             x, y = rng.uniform(-BLEED[0], 1920 + BLEED[0]), rng.uniform(-BLEED[1] + 60, 1140 + BLEED[1])
-            crowded = any(math.dist((x, y), other[:2]) < spacing * (1.3 if other[2] is theme.landmark else 1) for other in pieces)
+            crowded = any(math.dist((x, y), other[:2]) < spacing * (1.3 if other[2] is theme.landmark else 1)
+                          for other in pieces)
             if not (crowded or in_pool(x, y) or hides_the_field(x, y, height, half_width)):
                 pieces.append((x, y, rng.choice(choices), rng.uniform(0.82, 1.08)))
     return [group(body, x, y, scale) for x, y, body, scale in sorted(pieces, key=lambda piece: piece[1])]
@@ -184,11 +196,14 @@ def battle_map(theme, rng):
     def anywhere():
         return rng.uniform(-BLEED[0], 1920 + BLEED[0]), rng.uniform(-BLEED[1], 1080 + BLEED[1])
 
-    patches = [ellipse(*anywhere(), rng.uniform(90, 190), rng.uniform(36, 64), rng.choice(theme.ground), 0, opacity=0.35) for _ in range(60)]
+    patches = [ellipse(*anywhere(), rng.uniform(90, 190), rng.uniform(36, 64), rng.choice(theme.ground), 0,
+                       opacity=0.35) for _ in range(60)]
     specks = [group(theme.speck(rng), *anywhere()) for _ in range(190)]
     pool = [path(POOL, None, 40, stroke=theme.shore), path(POOL, linear(*theme.pool)),
-            [group(theme.flotsam(), x, y) for x, y in ((50, 885), (120, 985), (300, 1045), (-110, 930), (10, 1060), (190, 1170), (-130, 1160))],
-            [line(f"M{x} {y}q12 -9 24 0t24 0", WHITE, 4, 0.5) for x, y in ((10, 945), (170, 1040), (390, 1060), (-160, 840), (60, 1140))]]
+            [group(theme.flotsam(), x, y)
+             for x, y in ((50, 885), (120, 985), (300, 1045), (-110, 930), (10, 1060), (190, 1170), (-130, 1160))],
+            [line(f"M{x} {y}q12 -9 24 0t24 0", WHITE, 4, 0.5)
+             for x, y in ((10, 945), (170, 1040), (390, 1060), (-160, 840), (60, 1140))]]
     return group([rect(-BLEED[0], -BLEED[1], 2400, 1440, 0, linear(*theme.ground), 0), patches, specks, pool,
                   loop(linear(*theme.lawn), 0, INK), road(theme, rng), standing_scenery(theme, rng)], *BLEED)
 
@@ -198,14 +213,17 @@ def tile(theme, dark=False):
     if dark:
         top, bottom, edge = (mix(edge, INK, amount) for amount in (0.4, 0.55, 0.8))
     return [rect(-76, -64, 152, 138, 26, edge, 0), rect(-76, -73, 152, 137, 26, linear(top, bottom), 0),
-            rect(-66, -63, 132, 117, 18, None, 3, stroke=edge, opacity=0.16), shine("M-58 -38Q-58 -55 -40 -55", 6, 0.1 if dark else 0.5)]
+            rect(-66, -63, 132, 117, 18, None, 3, stroke=edge, opacity=0.16),
+            shine("M-58 -38Q-58 -55 -40 -55", 6, 0.1 if dark else 0.5)]
 
 
 def thumbnail(theme, rng):
     mascot = slime(theme.mascot, 3) if theme.mascot else [shadow(0, 4, 54), mini_slime(0, -38, 0.92)]
     trail = "M60 306C80 250 190 262 250 240S340 206 330 186"
-    return [rect(4, 4, 472, 312, 30, linear(*theme.sky), 0), glow(390, 70, 64, WHITE), circle(390, 70, 25, "#FFF7D6", 0),
-            [group(blob([(-26, 4, 15), (0, -4, 22), (26, 4, 15)], WHITE, 0), x, y, opacity=0.8) for x, y in ((86, 56), (306, 44))],
+    return [rect(4, 4, 472, 312, 30, linear(*theme.sky), 0), glow(390, 70, 64, WHITE),
+            circle(390, 70, 25, "#FFF7D6", 0),
+            [group(blob([(-26, 4, 15), (0, -4, 22), (26, 4, 15)], WHITE, 0), x, y, opacity=0.8)
+             for x, y in ((86, 56), (306, 44))],
             path("M4 176Q120 140 240 166T476 160V286Q476 316 446 316H34Q4 316 4 286Z", linear(*theme.ground), 5),
             [group(theme.speck(rng), rng.uniform(50, 430), rng.uniform(200, 296)) for _ in range(12)],
             [line(trail, colour, width) for colour, width in ((theme.kerb, 18), (theme.road, 11))],

@@ -82,7 +82,8 @@ def scarf(fill):
 
 def staff(element, level):
     return group([tube("M0 8V-44", "#FFD84D" if level == 5 else "#C98A50", 5, 4),
-                  element.emblem(0, -54, 0.24 + 0.025 * level), circle(-2, -10, 9, element.paint, 4.5)], 54, -8, rotate=10)
+                  element.emblem(0, -54, 0.24 + 0.025 * level), circle(-2, -10, 9, element.paint, 4.5)], 54, -8,
+                 rotate=10)
 
 
 def hero_back(element, level):
@@ -102,11 +103,13 @@ def slime(kind, level):
         shine(element.gleam),
         level >= 2 and scarf("gold" if level == 5 else element.cloth),
         face(level, hero),
-        level >= 4 and not hero and [line("M-30 -68Q0 -58 30 -68", INK, 11), line("M-30 -68Q0 -58 30 -68", "#E6ECFF", 4),
+        level >= 4 and not hero and [line("M-30 -68Q0 -58 30 -68", INK, 11),
+                                     line("M-30 -68Q0 -58 30 -68", "#E6ECFF", 4),
                                      gem(0, -64, 0.2, fill="purple")],
         hero and crown(0, -81, 0.5 + 0.025 * level, jewel="teal"),
         level >= 3 and staff(element, level),
-        level == 5 and [sparkle(x, y, r, "light", 2.5) for x, y, r in ((-68, -112, 13), (66, -120, 11), (-40, -136, 8))],
+        level == 5 and [sparkle(x, y, r, "light", 2.5)
+                        for x, y, r in ((-68, -112, 13), (66, -120, 11), (-40, -136, 8))],
     ]
     return group(body, scale=0.82 + 0.04 * level)
 
