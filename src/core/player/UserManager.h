@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "core/player/PlayerState.h"
+
+// The signed-in player and the client's own situation. The backend client writes it and every screen reads it.
+class UserManager : public Singleton<UserManager>, public LoginState, public ArenaState, public ProcessState {
+public:
+    UserManager();
+    ~UserManager() override;
+
+    void Init();
+    void ArenaInit();
+
+    EPatchType patchType() const { return patchType_; }
+    // Also points the backend at the title of that patch type.
+    void SetPatchType(EPatchType type);
+
+    // The backend's UTC time.
+    DateTime nowTime() const;
+    // The time scale, but never less than 1.
+    static float timeScale();
+    static void SetTimeScale(float scale);
+
+    const std::string& userNickName() const { return userInfo.nickName; }
+    static const std::string& storeLink();
+    bool IsWalletLinked() const;
+    std::vector<int> questIdList() const;
+    void md5HashSet();
+
+    // 0 for a currency that the backend never reported.
+    int GetVirualCurrencyByType(ECurrency currency) const;
+    void SetVirualCurrencyByType(ECurrency currency, int balance);
+    // A text that is no number changes nothing.
+    void SetVirualCurrencyByType(ECurrency currency, std::string_view balance);
+
+    std::vector<ItemInstance> GetItemsByType(EItemClass itemClass) const;
+    const ItemInstance* GetItemByItemID(std::string_view itemId) const;
+    // Replaces the item with the same item id, or adds it.
+    void StoreItem(const ItemInstance& item);
+    int TicketCount() const;
+    // Whether the lobby found the boost among the player's items.
+    bool HasBoost(EBuffName boost) const;
+
+    // Preferences. Every read goes to the store.
+    static float BGMVolume();
+    static void SetBGMVolume(float volume);
+    static float SFXVolume();
+    static void SetSFXVolume(float volume);
+    static bool isToSAgree();
+    static void SetToSAgree(bool agreed);
+    static bool isPushAlert();
+    static void SetPushAlert(bool on);
+    static bool isPushNightAlert();
+    static void SetPushNightAlert(bool on);
+    static bool isReviewPopup();
+    static void SetReviewPopup(bool done);
+    static bool OnCameraShake();
+    static void SetCameraShake(bool on);
+    static ESystemLanguge eSystemLanguge();
+    static void SetSystemLanguge(ESystemLanguge language);
+    // The setters drop the time of day.
+    DateTime noticeTodayBan() const;
+    static void SetNoticeTodayBan(DateTime date);
+    DateTime noticeTodayCheck() const;
+    static void SetNoticeTodayCheck(DateTime date);
+    static bool GetNoticeDot(NoticeDot dot);
+    void SetNoticeDot(NoticeDot dot, bool on);
+
+    // Opens or closes the one loading overlay that is shared by all screens.
+    void LoadingSetActive(bool show);
+    Ref<GameObject> loadingObject;
+
+private:
+    EPatchType patchType_ = EPatchType::Internal;
+};

@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/Format.h"
+#include "platform/base/Record.h"
+
+namespace {
+
+NAMED_ENUM(Flavour, Plain, Mint = 10, Lime, Odd = -3);
+
+struct Scoop {
+    Flavour flavour = Flavour::Plain;
+    int grams = 50;
+    RECORD(Scoop, flavour, grams)
+};
+
+struct Order {
+    std::vector<Scoop> scoops;
+    std::map<int, std::string> notes;
+    std::optional<DateTime> due;
+    float price = 0;
+    RECORD(Order, scoops, notes, due, price)
+};
+
+TEST(Format, ReadsTheGamesPatterns) {
+    const std::pair<std::string, std::string> cases[] = {
+        {Format("{0:#,##0}", 1234567), "1,234,567"},
+        {Format("{0:#,##0}", INT64_MIN), "-9,223,372,036,854,775,808"},
+        {Format("{0:#,###}|{0:#,##0}", 0), "|0"},
+        {Format("{0:#,##0.##}", 999.995), "1,000"},
+        {Format("{0:#,###.##}", 0.5), ".5"},
+        {Format("{0}:{1:00}", 1, 5), "1:05"},
+        {Format("{0:0.0#} {1:0.0#}", 2.f, 2.675f), "2.0 2.68"},
+        {Format("{0:N0} {1:f0} {2:0.}", 2500.5, -0.5, -0.4), "2,501 -1 0"},
+        {Format("{0:x2} {1} {2} {3}", 10, true, Flavour::Lime, 0.1f), "0a True Lime 0.1"},
+        {Format("{0:MMM dd, yyyy hh:mm:ss}", DateTime(2024, 3, 5, 0, 7, 9)), "Mar 05, 2024 12:07:09"},
+        {Format("{{{0}}} {1} {x} {", "a"), "{a} {1} {x} {"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(DateTime, SpansYearsOneTo9999AndStopsThere) {
+    EXPECT_EQ(DateTime().AddDays(-1).ToIso(), "0001-01-01T00:00:00Z");
+    EXPECT_EQ(DateTime(9999, 12, 31).AddDays(1e30).ToString(), "9999-12-31 23:59:59");
+    EXPECT_EQ(DateTime(2024, 2, 29).AddYears(1), DateTime(2025, 2, 28));
+    EXPECT_EQ(DateTime(1970, 1, 2).UnixMilliseconds(), 86'400'000);
+    EXPECT_EQ((DateTime(2024, 3, 1, 1) - DateTime(2024, 2, 28)).Days(), 2);
+}
+
+TEST(DateTime, ParsesOnlyRealDates) {
+    EXPECT_EQ(DateTime::Parse("2026-01-05T18:00:00.25+09:00")->ToIso(), "2026-01-05T09:00:00.250Z");
+    EXPECT_EQ(DateTime::Parse("2026/1/5 09:30"), DateTime(2026, 1, 5, 9, 30));
+    for (const char* bad :
+         {"", "none", "2025-02-29", "2026-257-01", "2026-01-05 24:00", "2026-01-05x", "99999999999-1-1"}) {
+        EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+    }
+}
+
+TEST(Record, ToleratesMissingExtraAndNullMembers) {
+    const auto order = FromJsonText<Order>(
+        R"({"scoops":[{"flavour":"Lime","grams":null},{"flavour":-3}],"notes":{"2":"cone"},"price":1.1,"extra":1})");
+    EXPECT_EQ(ToJsonText(order), R"({"scoops":[{"flavour":11,"grams":50},{"flavour":-3,"grams":50}],)"
+                                 R"("notes":{"2":"cone"},"due":null,"price":1.1})");
+}
+
+TEST(Record, RefusesWhatDoesNotFit) {
+    const std::string cases[] = {"{",
+                                 "[]",
+                                 R"({"scoops":{}})",
+                                 R"({"scoops":[{"grams":4294967296}]})",
+                                 R"({"due":"soon"})",
+                                 "{\"notes\":{\"1\":\"\xff\"}}",
+                                 std::string(100'000, '[')};
+    for (const std::string& text : cases) EXPECT_THROW(FromJsonText<Order>(text), JsonError) << text.substr(0, 40);
+}
+
+TEST(Strings, SurviveInvalidUtf8AndBrokenEscapes) {
+    EXPECT_EQ(DecodeUtf8("a\xff"), U"a\uFFFD");
+    EXPECT_EQ(Json("a\xff").Dump(), "\"a\uFFFD\"");
+    EXPECT_EQ(Utf16Length("a😀"), 3);
+    EXPECT_EQ(UrlUnescape(UrlEscape("a=1&b=é") + "%zz%4"), "a=1&b=é%zz%4");
+}
+
+}  // namespace

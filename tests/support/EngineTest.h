@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "platform/Engine.h"
+
+// A folder that is removed with everything in it when the object goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// A headless engine with an empty scene, on a virtual clock and in a fresh user folder.
+// The test fails if a fault is left in the log; one that expects faults calls `Log::Reset` once it has seen them.
+class EngineTest : public testing::Test {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    // Stops the engine and starts a new one on the same folder.
+    void Restart();
+    static bool WasLogged(std::string_view part);
+
+    const DateTime start{2026, 1, 5, 9};
+    TemporaryFolder folder;
+    std::optional<Engine> engine;
+};
