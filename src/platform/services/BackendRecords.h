@@ -49,18 +49,22 @@ struct LinkedIdentity {
     RECORD(LinkedIdentity, Label)
 };
 
-// Prices are by currency code.
+// What taking an item gives: other items by id, and amounts by currency code.
+struct ItemContainer {
+    std::vector<std::string> ItemContents;
+    std::map<std::string, int> VirtualCurrencyContents;
+    RECORD(ItemContainer, ItemContents, VirtualCurrencyContents)
+};
+
 struct CatalogItem {
     std::string ItemId;
     std::string ItemClass;
     std::string DisplayName;
-    std::string Description;
-    std::string ItemImageUrl;
-    std::string CustomData;
-    std::map<std::string, int> VirtualCurrencyPrices;
-    RECORD(CatalogItem, ItemId, ItemClass, DisplayName, Description, ItemImageUrl, CustomData, VirtualCurrencyPrices)
+    ItemContainer Container;
+    RECORD(CatalogItem, ItemId, ItemClass, DisplayName, Container)
 };
 
+// Prices are by currency code.
 struct StoreItem {
     std::string ItemId;
     std::map<std::string, int> VirtualCurrencyPrices;
