@@ -7,6 +7,8 @@
 #include "records/Account.h"
 
 NAMED_ENUM(EStakingOptionType, Error, Count, Period);
+NAMED_ENUM(EStakingType, TokenIn = 1, TokenOut);
+NAMED_ENUM(ETokenExchangeType, None, OriToToken, TokenToOri, SlimeStoneToToken, TokenToSlimeStone);
 
 struct PStakingData {
     int tokenCount = 0;
@@ -16,6 +18,7 @@ struct PStakingData {
     RECORD(PStakingData, tokenCount, periodDay, stakingStartDate, transactionId)
 
     void InitData() { *this = {}; }
+    DateTime EndDate() const { return stakingStartDate.AddDays(periodDay); }
 };
 
 // One option of the staking screen: a token count or a number of days.

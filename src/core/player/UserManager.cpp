@@ -1,7 +1,11 @@
 #include "core/player/UserManager.h"
 
+#include "backend/TitleData.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Time.h"
+#include "platform/services/Backend.h"
+#include "platform/system/Application.h"
+#include "platform/system/Services.h"
 #include "platform/system/Settings.h"
 
 UserManager::UserManager() = default;
@@ -17,6 +21,8 @@ void UserManager::ArenaInit() {
 
 void UserManager::SetPatchType(EPatchType type) {
     patchType_ = type;
+    if (EnumFromInt<EPatchType>(int(type)))
+        Services::Get<Backend>().SelectTitle(Settings::Get("titleId" + EnumName(type)));
 }
 
 DateTime UserManager::nowTime() const {
@@ -43,6 +49,14 @@ std::vector<int> UserManager::questIdList() const {
     std::vector<int> ids;
     for (const QuestData& quest : jsonQuestInfo) ids.push_back(quest.QuestID);
     return ids;
+}
+
+void UserManager::md5HashSet() {
+    const MD5Hash* row = FindBy(TitleTable<MD5Hash>(), &MD5Hash::Version, Application::Version());
+    if (!row) return;
+    md5GameStart = row->GameStart;
+    md5GameEnd = row->GameEnd;
+    md5Version = row->Version;
 }
 
 int UserManager::GetVirualCurrencyByType(ECurrency currency) const {

@@ -3,6 +3,12 @@
 #include "core/Singleton.h"
 #include "core/player/PlayerState.h"
 
+// A member's name is the name of an analytics event, or its first part.
+NAMED_ENUM(EAppFlyerLog, login, retention, token_oritovemo, token_vemotoori, token_slimestonetoori,
+           token_vemotoslimestone, ads, purchasing_first, purchasing, round, playtime);
+
+struct UIPopupBoxDailyQuest;
+
 // The signed-in player and the client's own situation. The backend client writes it and every screen reads it.
 class UserManager : public Singleton<UserManager>, public LoginState, public ArenaState, public ProcessState {
 public:
@@ -67,10 +73,37 @@ public:
     static bool GetNoticeDot(NoticeDot dot);
     void SetNoticeDot(NoticeDot dot, bool on);
 
+    // Starts the periodic checks, in place of those of an earlier login.
+    void ServerCour();
+    // Does nothing unless the player has been kicked.
+    void OnUserKickPopup();
+
+    // The dot checks act in the lobby only.
+    void NoticeDotMailListCheck();
+    void NoticeDotStakingCheck();
+    // The dot is on for a quest that became claimable since `MarkQuestsSeen` was last called today.
+    void NoticeQuestCheck();
+    void MarkQuestsSeen() const;
+    static void ForgetQuestsSeen();
+    UIPopupBoxDailyQuest& DailyQuestCheck(UIPopupBoxDailyQuest& row, const PQuestInfo& quest) const;
+
+    // Only the `Real` patch type sends analytics events.
+    void AppsFlyerEventLog(EAppFlyerLog kind, std::string_view value = {}) const;
+    void AppsFlyerEventLog(const std::string& name, const std::map<std::string, std::string>& values) const;
+    // `isPurchaing` marks a purchase in the store, as opposed to one with the game's currency.
+    void AppsFlyerShopBuyEventLog(const std::string& productId, bool isPurchaing) const;
+    void SendMailOpen() const;
+    static std::string EscapeURL(std::string_view text);
+
     // Opens or closes the one loading overlay that is shared by all screens.
     void LoadingSetActive(bool show);
     Ref<GameObject> loadingObject;
 
 private:
+    void CheckKick();
+    void CheckNotices();
+    Routine PlayTimeCour();
+
+    std::vector<Task> periodicChecks_;
     EPatchType patchType_ = EPatchType::Internal;
 };

@@ -1,0 +1,4 @@
+#include "backend/PlayFabManager.h"
+
+PlayFabManager::PlayFabManager() = default;
+PlayFabManager::~PlayFabManager() = default;
