@@ -25,6 +25,12 @@ const NFTMetaData* FindMetaData(const std::vector<NFTMetaData>& table, int uid) 
     return FindIf(table, [&](const NFTMetaData& row) { return row.properties.uid == uid; });
 }
 
+std::span<const NFTMetaData> SaleRange(const std::vector<NFTMetaData>& table, const ConstValue& constants) {
+    const int first = std::clamp(constants.NFTSalesStartNum, 1, Count(table) + 1);
+    const int end = std::clamp(constants.NFTSalesEndNum, first, Count(table) + 1);
+    return std::span(table).subspan(first - 1, end - first);
+}
+
 int NFTSlimeData::Cp(const SkillTable& skills) const {
     if (const Skill* skill = FindBy(skills, &Skill::SkillID, NFTJsonData.properties.skill)) {
         return CombatPower(NFTJsonData.properties.stats, skill->CPValue);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/base/Record.h"
 #include "platform/base/StringId.h"
+#include "records/Config.h"
 #include "records/Skills.h"
 
 NAMED_ENUM(ENFTSlimeGrade, None, Normal, Rare, Unique, Legendary);
@@ -62,6 +64,10 @@ struct NFTMetaData {
 
 // The row with that serial number, or null.
 const NFTMetaData* FindMetaData(const std::vector<NFTMetaData>& table, int uid);
+
+// The rows that the market offers: from number `NFTSalesStartNum` up to, but not including, `NFTSalesEndNum`, counted
+// from 1 and cut to the table.
+std::span<const NFTMetaData> SaleRange(const std::vector<NFTMetaData>& table, const ConstValue& constants);
 
 // On the wire this is the bare list.
 struct PSellNFTList {

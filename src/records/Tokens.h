@@ -44,7 +44,17 @@ struct TokenInfo {
     // Percent added to the price of a token bought with Darazadezu.
     int Tax = 0;
     RECORD(TokenInfo, ExchangeRatio, Tax)
+
+    // The Darazadezu that one token sells for.
+    int Yield() const;
+    // The Darazadezu that one token costs: the ratio plus the tax, whose halves round to even.
+    int Price() const;
 };
+
+// The exchange rests from 11:55 and from 23:45 UTC until the full hour.
+bool IsExchangeClosed(DateTime utc);
+// From then on the player may exchange Darazadezu for tokens again.
+DateTime ExchangeCoolDownEnd(const PUserInfo& info);
 
 // How many tokens a day Darazadezu may yield, by the best NFT grade held.
 struct ExchangeTokenCount {

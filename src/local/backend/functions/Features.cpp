@@ -1,0 +1,24 @@
+#include "local/backend/functions/Features.h"
+
+#include "local/backend/Accounts.h"
+#include "local/backend/Ledger.h"
+#include "local/backend/Player.h"
+#include "local/backend/ServerCode.h"
+
+namespace local {
+
+Functions AllFeatures() {
+    Functions functions;
+    Accounts::AddTables(functions);
+    Player::AddTables(functions);
+    Ledger::AddTables(functions);
+    functions.AddComputedTable<ServerErrorCode>([](const auto&, DateTime) { return ServerCode::Table(); });
+
+    RegisterAccountFunctions(functions);
+    RegisterExchangeFunctions(functions);
+    RegisterMarketFunctions(functions);
+    RegisterStakingFunctions(functions);
+    return functions;
+}
+
+}  // namespace local

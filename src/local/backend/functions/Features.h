@@ -1,0 +1,15 @@
+#pragma once
+
+#include "local/backend/Functions.h"
+
+namespace local {
+
+// The backend's own tables with every feature's functions.
+Functions AllFeatures();
+
+void RegisterAccountFunctions(Functions& functions);
+void RegisterExchangeFunctions(Functions& functions);
+void RegisterMarketFunctions(Functions& functions);
+void RegisterStakingFunctions(Functions& functions);
+
+}  // namespace local

@@ -1,0 +1,95 @@
+#include "local/backend/Call.h"
+#include "local/backend/Ledger.h"
+#include "local/backend/functions/Features.h"
+#include "platform/base/Lists.h"
+#include "platform/system/Resources.h"
+#include "records/InfiniteMode.h"
+#include "strings/Login.h"
+
+namespace local {
+namespace {
+
+const ServerCode kBadNickname{100, Str::NicknameRefused};
+const ServerCode kNicknameTaken{101, Str::ServerNicknameTaken};
+const ServerCode kNicknameAlreadySet{102, Str::ServerNicknameAlreadySet};
+const ServerCode kBadWalletId{110, Str::ServerBadWalletId};
+const ServerCode kOtherWalletLinked{111, Str::ServerOtherWalletLinked};
+
+constexpr int kShortestNickname = 2;
+constexpr int kLongestNickname = 16;
+
+// A version that "ServerStatus" does not list has to update.
+void CenterServer(Call& call) {
+    const auto version = call.Param<std::string>("ClientVersion");
+    const int platform = call.Param<int>("ClientPlatForm");
+    const ServerStatus* status = FindIf(call.tables.Rows<ServerStatus>(), [&](const ServerStatus& row) {
+        return row.ClientVersion == version && row.ClientPlatForm == platform;
+    });
+    call.Answer("PatchType", status ? status->PatchType : int(EPatchType::Real));
+    call.Answer("UpdateType", status ? status->UpdateType : int(EUpdateType::ForceUpdate));
+    call.Answer("ServerOpenStatus", status ? status->ServerOpenStatus : int(EServerOpenStatus::Online));
+}
+
+void LoginCheck(Call& call) {
+    call.Emit(LoggedIn{});
+    call.Answer("UserInfo", call.player.UserInfo());
+    call.Answer("UtcTime", call.now);
+    if (const auto ticket = call.player.Item(TicketItemId())) call.Answer("ItemInstance", *ticket);
+}
+
+bool IsAcceptableNickname(const std::string& name) {
+    const int length = Utf16Length(name);
+    if (length < kShortestNickname || length > kLongestNickname) return false;
+    if (std::ranges::any_of(name, [](unsigned char c) { return c == ' ' || std::iscntrl(c); })) return false;
+    const Json banned = Json::Parse(Resources::LoadText("Json/BannedWords").value_or("[]"));
+    return std::ranges::none_of(banned.AsArray(), [&](const Json& row) {
+        return Contains(ToLower(name), ToLower(row["BannedWord"].AsString()));
+    });
+}
+
+void NickNameCreate(Call& call) {
+    const auto name = call.Param<std::string>("NickName");
+    PUserInfo info = call.player.UserInfo();
+    // The same name again is a retry after a lost answer.
+    if (info.nickName.empty() || info.nickName != name) {
+        Require(info.nickName.empty(), kNicknameAlreadySet);
+        Require(IsAcceptableNickname(name), kBadNickname);
+        Require(call.db.Execute("INSERT OR IGNORE INTO nicknames VALUES (?, ?)", call.player.Id(), ToLower(name)) > 0,
+                kNicknameTaken);
+        info.nickName = name;
+        call.player.SetUserInfo(info);
+    }
+    call.Answer("UserInfo", info);
+}
+
+// Only vets the wallet. The client links it afterwards, by making it the display name.
+void RegisterAccountId(Call& call) {
+    const auto wallet = call.Param<std::string>("AccountID");
+    Require(IsWalletId(wallet), kBadWalletId);
+    Require(call.player.Wallet().value_or(wallet) == wallet, kOtherWalletLinked);
+    if (const auto ban = Ledger(call).BanOf(wallet)) {
+        call.Answer("Created", ban->start);
+        call.Answer("Limite_day", ban->days);
+    }
+}
+
+void GetUserInventoryData(Call& call) {
+    const auto map = call.Param<PInfinityMap>("mapID");
+    call.Answer("result", map == PInfinityMap::Normal || call.player.OwnsItemNumbered(int(map)));
+}
+
+}  // namespace
+
+void RegisterAccountFunctions(Functions& functions) {
+    functions.AddTables(R"(
+        CREATE TABLE IF NOT EXISTS nicknames (
+            player TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+            lower_case TEXT NOT NULL UNIQUE))");
+    functions.Add(EServerFunction::CenterServer, CenterServer);
+    functions.Add(EServerFunction::LoginCheck, LoginCheck);
+    functions.Add(EServerFunction::NickNameCreate, NickNameCreate);
+    functions.Add(EServerFunction::RegisterAccountId, RegisterAccountId);
+    functions.Add(EServerFunction::GetUserInventoryData, GetUserInventoryData);
+}
+
+}  // namespace local

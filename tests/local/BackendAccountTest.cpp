@@ -1,0 +1,193 @@
+#include <filesystem>
+
+#include "local/backend/Accounts.h"
+#include "local/backend/Call.h"
+#include "platform/base/Time.h"
+#include "platform/system/Application.h"
+#include "platform/system/Files.h"
+#include "support/LocalBackendTest.h"
+
+using namespace local;
+using enum BackendErrorCode;
+using enum EServerFunction;
+
+namespace {
+
+class BackendAccount : public LocalBackendTest {
+protected:
+    static std::optional<BackendErrorCode> ErrorOf(const BackendAnswer& answer) {
+        return answer.Error ? std::optional(answer.Error->Error) : std::nullopt;
+    }
+};
+
+TEST_F(BackendAccount, AKeyLeadsBackToItsAccountWithinItsKindOnly) {
+    const std::string playerId = SignIn("same").playerId;
+    TestClient& client = NewClient();
+    EXPECT_EQ(ErrorOf(client.Send(op::GetUserInventory())), NotAuthenticated);
+    EXPECT_EQ(client.SignIn(""), InvalidParams);
+    EXPECT_EQ(ErrorOf(client.Send(op::LoginWithApple{{.CreateAccount = false}, "same"})), AccountNotFound);
+    const std::set<std::string> ids{playerId, client.Get(op::LoginWithApple{{}, "same"}).PlayFabId,
+                                    client.Get(op::LoginWithGoogleAccount{{}, "same"}).PlayFabId,
+                                    client.Get(op::LoginWithFacebook{{}, "same"}).PlayFabId};
+    EXPECT_EQ(ids.size(), 4);
+    EXPECT_EQ(SignIn("same").playerId, playerId);
+}
+
+TEST_F(BackendAccount, AClaimedIdentityMovesOnlyByForce) {
+    TestClient& holder = SignIn("mail user");
+    holder.Get(op::LinkFacebookAccount{"token"});
+    TestClient& guest = SignIn("guest");
+    EXPECT_EQ(ErrorOf(guest.Send(op::LinkCustomID{"mail user"})), LinkedIdentifierAlreadyClaimed);
+    EXPECT_EQ(ErrorOf(guest.Send(op::LinkFacebookAccount{"token"})), LinkedAccountAlreadyClaimed);
+    EXPECT_EQ(SignIn("mail user").playerId, holder.playerId);
+
+    guest.Get(op::LinkCustomID{"mail user", true});
+    guest.Get(op::LinkFacebookAccount{"token", true});
+    EXPECT_EQ(SignIn("mail user").playerId, guest.playerId);
+    EXPECT_EQ(SignIn("guest").playerId, guest.playerId);
+    EXPECT_TRUE(guest.Get<op::GetAccountInfo>().FacebookInfo);
+    EXPECT_FALSE(holder.Get<op::GetAccountInfo>().FacebookInfo);
+}
+
+TEST_F(BackendAccount, ABanStopsSignInsAndRunningSessionsUntilItEnds) {
+    TestClient& client = SignIn();
+    client.Edit(
+        [&](Context& title, Player& player) { Accounts(title).Ban(player.Id(), "Cheating", start.AddDays(1)); });
+    const PlayFabError error = client.Send(op::GetTime()).Error.value();
+    EXPECT_EQ(error.Error, AccountBanned);
+    EXPECT_EQ(FromJson<DateTime>(error.ErrorDetails["Cheating"].AsArray().at(0)), start.AddDays(1));
+    EXPECT_EQ(NewClient().SignIn("first player"), AccountBanned);
+    EXPECT_EQ(ErrorOf(SignIn("other").Send(op::LinkCustomID{"first player", true})), AccountBanned);
+
+    Time::SkipDate(TimeSpan::FromDays(1));
+    EXPECT_EQ(NewClient().SignIn("first player"), std::nullopt);
+}
+
+TEST_F(BackendAccount, APlayerReachesOnlyTheirOwnDataAndWritesOnlyTheClientsKeys) {
+    TestClient& client = SignIn();
+    TestClient& other = SignIn("other");
+    client.Get(op::UpdateUserData{{{"LoginSession", "A"}}});
+    EXPECT_EQ(ErrorOf(other.Send(op::GetUserData{client.playerId})), NotAuthorized);
+    EXPECT_EQ(ErrorOf(other.Send(op::GetAccountInfo{client.playerId})), NotAuthorized);
+    EXPECT_EQ(
+        ErrorOf(other.Send(op::ExecuteFunction{client.Get<op::GetAccountInfo>().TitlePlayerAccount, "LoginCheck"})),
+        NotAuthorized);
+    for (const char* key : {"UserInfo", "ShopBuyList", "StakingData", "Training"}) {
+        EXPECT_EQ(ErrorOf(client.Send(op::UpdateUserData{{{"LoginSession", "B"}, {key, "{}"}}})), NotAuthorized);
+    }
+    EXPECT_THAT(SignIn().Get(op::GetUserData{client.playerId, {"LoginSession", "Training"}}).Data.value(),
+                testing::ElementsAre(testing::Pair("LoginSession", "A")));
+}
+
+TEST_F(BackendAccount, TicketsAreRefilledOnceADayAndASurplusStays) {
+    TestClient& client = SignIn();
+    const auto useTicket = [&] { client.Edit([](Context&, Player& player) { player.Consume(TicketItemId()); }); };
+    for (int i = 0; i < 5; ++i) useTicket();
+    Time::SkipDate(TimeSpan::FromHours(15) - TimeSpan::FromSeconds(1));
+    EXPECT_EQ(client.Uses(TicketItemId()), 0);
+
+    Time::SkipDate(TimeSpan::FromSeconds(1));
+    const Reply login = client.Call(LoginCheck);
+    EXPECT_EQ(login.Get<ItemInstance>("ItemInstance").RemainingUses, 5);
+    EXPECT_EQ(login.Get<DateTime>("UtcTime"), DateTime(2026, 1, 6));
+    useTicket();
+    EXPECT_EQ(client.Uses(TicketItemId()), 4);
+
+    client.Grant("ticket.5");
+    Time::SkipDate(TimeSpan::FromDays(1));
+    EXPECT_EQ(client.Uses(TicketItemId()), 9);
+}
+
+TEST_F(BackendAccount, ABoostIsExtendedByASecondGrantAndThenExpires) {
+    TestClient& client = SignIn();
+    const auto isActive = [&] {
+        return std::ranges::any_of(client.Get<op::GetUserInventory>().Inventory,
+                                   [](const ItemInstance& item) { return Contains(item.DisplayName, "478"); });
+    };
+    client.Grant("mineboost.1");
+    client.Grant("mineboost.1");
+    Time::SkipDate(TimeSpan::FromDays(13.9));
+    EXPECT_TRUE(isActive());
+    Time::SkipDate(TimeSpan::FromDays(30));
+    EXPECT_FALSE(isActive());
+    client.Grant("mineboost.1");
+    EXPECT_TRUE(isActive());
+}
+
+TEST_F(BackendAccount, NicknamesAreCheckedUniqueAndFinal) {
+    const auto create = [](TestClient& client, const char* name) {
+        return client.Call(NickNameCreate, {{"NickName", name}}).code;
+    };
+    TestClient& first = SignIn();
+    TestClient& second = SignIn("second");
+    EXPECT_EQ(create(first, "Bloop"), 0);
+    EXPECT_EQ(create(first, "Bloop"), 0);
+    EXPECT_NE(create(first, "Renamed"), 0);
+    for (const char* name : {"", "a", "seventeen-letters", "a b", "a\nb", "xGameMasterx", "bLOOP"}) {
+        EXPECT_NE(create(second, name), 0) << name;
+    }
+    EXPECT_EQ(create(second, "史莱姆"), 0);
+    EXPECT_EQ(second.Call(LoginCheck).Get<PUserInfo>("UserInfo").nickName, "史莱姆");
+}
+
+TEST_F(BackendAccount, TheVersionGateLetsThisBuildInAndSendsOthersToUpdate) {
+    TestClient& client = SignIn();
+    const Reply own = client.Call(CenterServer, {{"ClientVersion", Application::Version()}, {"ClientPlatForm", 0}});
+    EXPECT_EQ(own.Get<EUpdateType>("UpdateType"), EUpdateType::None);
+    EXPECT_EQ(own.Get<EServerOpenStatus>("ServerOpenStatus"), EServerOpenStatus::Online);
+    EXPECT_EQ(
+        client.Call(CenterServer, {{"ClientVersion", "0.9"}, {"ClientPlatForm", 0}}).Get<EUpdateType>("UpdateType"),
+        EUpdateType::ForceUpdate);
+}
+
+TEST_F(BackendAccount, AWalletBelongsToOneAccountAtATime) {
+    TestClient& first = SignIn();
+    TestClient& second = SignIn("second");
+    first.LinkWallet("0.0.1");
+    EXPECT_EQ(NewClient().Get(op::LoginWithCustomID{{}, "first player"}).Profile.value().DisplayName, "0.0.1");
+    EXPECT_NE(first.Call(RegisterAccountId, {{"AccountID", "0.0.2"}}).code, 0);
+    EXPECT_NE(second.Call(RegisterAccountId, {{"AccountID", "0.0.x"}}).code, 0);
+    EXPECT_EQ(ErrorOf(second.Send(op::UpdateUserTitleDisplayName{"0.0.1"})), NameNotAvailable);
+
+    first.Get(op::UpdateUserTitleDisplayName{first.Get<op::GetAccountInfo>().TitlePlayerAccount.Id});
+    EXPECT_EQ(first.Call(RegisterAccountId, {{"AccountID", "0.0.2"}}).code, 0);
+    second.Get(op::UpdateUserTitleDisplayName{"0.0.1"});
+    EXPECT_EQ(first.TokenBalance(), 0);
+    EXPECT_EQ(second.TokenBalance(), 1000);
+}
+
+TEST_F(BackendAccount, ABannedWalletCannotBeLinkedUntilTheBanEnds) {
+    TestClient& client = SignIn();
+    client.Edit([](Context& title, Player&) { Ledger(title).Ban("0.0.1", 3); });
+    const Reply banned = client.Call(RegisterAccountId, {{"AccountID", "0.0.1"}});
+    EXPECT_EQ(banned.Get<DateTime>("Created"), start);
+    EXPECT_EQ(banned.Get<int>("Limite_day"), 3);
+    EXPECT_EQ(ErrorOf(client.Send(op::UpdateUserTitleDisplayName{"0.0.1"})), InvalidParams);
+
+    Time::SkipDate(TimeSpan::FromDays(3));
+    EXPECT_TRUE(client.Call(RegisterAccountId, {{"AccountID", "0.0.1"}}).values.empty());
+    client.LinkWallet("0.0.1");
+}
+
+TEST_F(BackendAccount, NoSecretReachesTheDiskOrTheLog) {
+    TestClient& client = SignIn("the guest key");
+    client.Get(op::LinkFacebookAccount{"the access token"});
+    client.LinkWallet();
+    for (const std::string& secret : {client.WalletKey(), client.WalletMnemonic()}) {
+        const Json::Object exchange{
+            {"TokenExchangeType", "TokenToOri"}, {"ExchangeCount", "1"}, {"privateKey", secret}};
+        EXPECT_EQ(client.Call(TokenExchange, exchange).code, 0);
+    }
+
+    std::string stored;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+        if (file.is_regular_file()) stored += Files::Read(file.path()).value();
+    }
+    ASSERT_TRUE(Contains(stored, client.wallet));
+    for (const std::string& secret :
+         {client.WalletKey(), client.WalletMnemonic(), std::string("the guest key"), std::string("the access token")}) {
+        EXPECT_FALSE(Contains(stored, secret) || WasLogged(secret)) << secret;
+    }
+}
+
+}  // namespace
