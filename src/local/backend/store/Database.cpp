@@ -1,6 +1,8 @@
 #include "local/backend/store/Database.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -23,6 +25,16 @@ auto TranslatingErrors(Operation operation) {
             case SQLITE_RANGE: throw std::logic_error(std::string("SQL: ") + error.what());
             default: throw StorageError(error.what());
         }
+    }
+}
+
+// One sync for each commit. SQLite does not wait for the lock that this takes, which matters when two clients make the
+// file at the same moment. Any other trouble shows in the first transaction.
+void UseWriteAheadLog(SQLite::Database& connection) {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + milliseconds(kLockWaitMilliseconds);
+    while (connection.tryExec("PRAGMA journal_mode = WAL") == SQLITE_BUSY && steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
     }
 }
 
@@ -51,7 +63,8 @@ Database::Database(const std::string& path) {
         connection_ = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                          kLockWaitMilliseconds);
     });
-    ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    UseWriteAheadLog(*connection_);
+    ExecuteScript("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
 }
 
 Database::~Database() = default;
