@@ -1,0 +1,93 @@
+#include "platform/graphics/Painter.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/graphics/Screen.h"
+
+void SdlDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+void SdlDeleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+namespace Painter {
+namespace {
+
+int uploadCount = 0;
+
+SDL_Color ToBytes(Color color) {
+    const auto byte = [](float channel) { return Uint8(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+// `unit` runs from 0 to 1 over both rectangles.
+SDL_Vertex VertexAt(const Brush& brush, const Rect& rect, const Rect& source, Vec2 unit) {
+    const Vec2 point = brush.toScreen * (rect.origin + rect.size * unit);
+    const Vec2 texel = source.origin + source.size * unit;
+    return {{point.x, point.y}, ToBytes(brush.color), {Clamp01(texel.x), Clamp01(texel.y)}};
+}
+
+void Triangles(const Brush& brush, std::span<const SDL_Vertex> vertices) {
+    const SDL_BlendMode mode = brush.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (brush.texture) {
+        SDL_SetTextureBlendMode(brush.texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(Screen::Backend(), mode);
+    }
+    SDL_RenderGeometry(Screen::Backend(), brush.texture, vertices.data(), int(vertices.size()), nullptr, 0);
+}
+
+}  // namespace
+
+TexturePtr Upload(const SurfacePtr& surface) {
+    ++uploadCount;
+    return TexturePtr(surface ? SDL_CreateTextureFromSurface(Screen::Backend(), surface.get()) : nullptr);
+}
+
+int UploadCount() {
+    return uploadCount;
+}
+
+void Clear(Color color) {
+    const SDL_Color bytes = ToBytes(color);
+    SDL_SetRenderDrawColor(Screen::Backend(), bytes.r, bytes.g, bytes.b, bytes.a);
+    SDL_RenderClear(Screen::Backend());
+}
+
+void SetClip(const std::optional<Rect>& screenRect) {
+    const Rect rect = screenRect.value_or(Rect());
+    const SDL_Rect pixels{RoundToInt(rect.origin.x), RoundToInt(rect.origin.y), std::max(1, RoundToInt(rect.size.x)),
+                          std::max(1, RoundToInt(rect.size.y))};
+    SDL_RenderSetClipRect(Screen::Backend(), screenRect ? &pixels : nullptr);
+}
+
+void Quad(const Brush& brush, const Rect& rect, const Rect& source) {
+    if (brush.color.a <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return;
+    const auto at = [&](float x, float y) { return VertexAt(brush, rect, source, {x, y}); };
+    const SDL_Vertex topLeft = at(0, 0);
+    const SDL_Vertex bottomRight = at(1, 1);
+    Triangles(brush, std::array{topLeft, at(1, 0), bottomRight, topLeft, bottomRight, at(0, 1)});
+}
+
+void Sector(const Brush& brush, const Rect& rect, float share) {
+    const auto onEdge = [&](float turn) {
+        const Vec2 direction{std::sin(turn * 2 * kPi), -std::cos(turn * 2 * kPi)};
+        const float reach = 0.5f / std::max(std::abs(direction.x), std::abs(direction.y));
+        return VertexAt(brush, rect, kWholeTexture, Vec2{0.5f, 0.5f} + direction * reach);
+    };
+    // Eighths of a turn end on the corners and the middles of the edges.
+    std::vector<SDL_Vertex> vertices;
+    for (int eighth = 0; eighth < 8 && float(eighth) / 8 < share; ++eighth) {
+        vertices.insert(vertices.end(), {VertexAt(brush, rect, kWholeTexture, {0.5f, 0.5f}), onEdge(float(eighth) / 8),
+                                         onEdge(std::min(float(eighth + 1) / 8, share))});
+    }
+    if (!vertices.empty()) Triangles(brush, vertices);
+}
+
+}  // namespace Painter

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/base/Math.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+struct SdlDeleter {
+    void operator()(SDL_Surface* surface) const;
+    void operator()(SDL_Texture* texture) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
+using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
+
+// How shapes are put on the screen. Without a texture they are plain colour.
+struct Brush {
+    SDL_Texture* texture = nullptr;
+    Affine toScreen;
+    Color color;
+    bool additive = false;
+};
+
+namespace Painter {
+
+inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
+
+TexturePtr Upload(const SurfacePtr& surface);
+// How many pictures and texts have been rasterised; an idle screen adds none.
+int UploadCount();
+
+void Clear(Color color);
+void SetClip(const std::optional<Rect>& screenRect);
+void Quad(const Brush& brush, const Rect& rect, const Rect& source = kWholeTexture);
+// The part of the rectangle that a clock hand sweeps in this share of a turn.
+void Sector(const Brush& brush, const Rect& rect, float share);
+
+}  // namespace Painter

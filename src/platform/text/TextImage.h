@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/graphics/Painter.h"
+#include "platform/text/TextLayout.h"
+
+// Rasterises laid-out texts and keeps the textures, which equal texts share.
+namespace TextImage {
+
+// The text's top left corner goes to the origin of the brush's space.
+void Draw(const TextLayout& layout, Brush brush, float pixelsPerUnit);
+SDL_Texture* TextureOf(const TextLayout& layout, float pixelsPerUnit);
+void DropCache();
+
+}  // namespace TextImage
