@@ -13,6 +13,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Damage and combat power are single-precision sums that must not be fused.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wshadow -Werror -Wno-missing-field-initializers)
+# With libstdc++ 12, std::stable_sort warns about its own insides.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_options(-pthread)
 add_link_options(-pthread -fuse-ld=mold)
 

@@ -74,7 +74,8 @@ void Engine::RunFrame(float seconds) {
     World& world = parts_->world;
     Time::Advance(std::min(seconds, kLongestFrame));
     Input::BeginFrame();
-    for (parts_->unstepped += Time::Delta(); parts_->unstepped >= Time::kFixedStep; parts_->unstepped -= Time::kFixedStep) {
+    for (parts_->unstepped += Time::Delta(); parts_->unstepped >= Time::kFixedStep;
+         parts_->unstepped -= Time::kFixedStep) {
         world.RunFixedStep();
         Physics::ReportContacts();
     }

@@ -1,19 +1,8 @@
 #include "support/EngineTest.h"
 
-#include <filesystem>
-
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
-
-TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "bloopland-XXXXXX") {
-    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 EngineTest::EngineTest() {
     Random::Seed(1);

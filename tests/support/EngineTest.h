@@ -6,19 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/Engine.h"
-
-// A folder that is removed with everything in it when the object goes.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
+#include "platform/system/TemporaryFolder.h"
 
 // A headless engine with an empty scene, on a virtual clock and in a fresh user folder.
 // The test fails if a fault is left in the log; one that expects faults calls `Log::Reset` once it has seen them.

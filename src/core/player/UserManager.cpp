@@ -1,6 +1,7 @@
 #include "core/player/UserManager.h"
 
 #include "backend/TitleData.h"
+#include "core/popup/Dialogs.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Time.h"
 #include "platform/services/Backend.h"
@@ -98,4 +99,12 @@ int UserManager::TicketCount() const {
 bool UserManager::HasBoost(EBuffName boost) const {
     const BuffOnOff* row = FindBy(buffOnOffList, &BuffOnOff::buffName, boost);
     return row && row->buffOnOffCheck;
+}
+
+void UserManager::LoadingSetActive(bool show) {
+    if (!show) {
+        Dialogs::Dismiss(loadingObject);
+    } else if (!loadingObject || loadingObject->IsDoomed()) {
+        loadingObject = Dialogs::Loading();
+    }
 }

@@ -15,7 +15,10 @@ float* AlphaOf(const GameObject& object) {
 }
 
 float NeutralValue(Property property) {
-    return property == Property::X || property == Property::Y || property == Property::Rotation || property == Property::Flash ? 0 : 1;
+    return property == Property::X || property == Property::Y || property == Property::Rotation ||
+                   property == Property::Flash
+               ? 0
+               : 1;
 }
 
 }  // namespace
@@ -61,7 +64,8 @@ void Animator::OnLateFrame() {
             const bool moves = curve.property == Property::X || curve.property == Property::Y;
             const float* alpha = AlphaOf(*target);
             const float rest = curve.property == Property::Active ? float(target->IsActive()) : (alpha ? *alpha : 1);
-            bindings_.push_back({&curve, target, moves ? target->localPosition : target->localScale, target->localRotation, rest});
+            bindings_.push_back(
+                {&curve, target, moves ? target->localPosition : target->localScale, target->localRotation, rest});
         }
     }
     // Switching an object off can end this state, hence the index.

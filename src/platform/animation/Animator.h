@@ -28,9 +28,10 @@ public:
 
     template <class Owner, class Handler>
     void OnEvent(std::string name, Owner* owner, Handler handler) {
-        events.Subscribe(owner, [name = std::move(name), call = Bind(owner, std::move(handler))](const std::string& event) mutable {
-            if (event == name) call();
-        });
+        events.Subscribe(
+            owner, [name = std::move(name), call = Bind(owner, std::move(handler))](const std::string& event) mutable {
+                if (event == name) call();
+            });
     }
 
     void OnDisable() override;

@@ -50,8 +50,12 @@ struct Clip {
 
 // Leads to a state while a parameter has a value. Bools count as 0 and 1.
 struct Transition {
-    static Transition OnTrigger(std::string parameter, std::string to) { return {std::move(parameter), 1, std::move(to), true}; }
-    static Transition When(std::string parameter, int value, std::string to) { return {std::move(parameter), value, std::move(to)}; }
+    static Transition OnTrigger(std::string parameter, std::string to) {
+        return {std::move(parameter), 1, std::move(to), true};
+    }
+    static Transition When(std::string parameter, int value, std::string to) {
+        return {std::move(parameter), value, std::move(to)};
+    }
     // Only from these states; otherwise from any.
     Transition& From(std::vector<std::string> states);
 

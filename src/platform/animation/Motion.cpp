@@ -40,7 +40,9 @@ void Sway(GameObject& object, float degrees, float seconds) {
 
 void Spin(GameObject& object, float secondsPerTurn) {
     const float turn = secondsPerTurn > 0 ? -360 : 360;
-    Start(object, Clip("Loop", std::abs(secondsPerTurn)).Loop().Track("", Property::Rotation, {{0, 0}, {1, turn}}, Ease::Linear));
+    Start(
+        object,
+        Clip("Loop", std::abs(secondsPerTurn)).Loop().Track("", Property::Rotation, {{0, 0}, {1, turn}}, Ease::Linear));
 }
 
 void Pulse(GameObject& object, float amount, float seconds) {

@@ -67,22 +67,30 @@ public:
     bool operator==(const Ref& other) const { return Target() == other.Target(); }
 };
 
+namespace ref_detail {
+
+template <class Owner, class Handler, class... Args>
+void Call(Owner* owner, Handler& handler, Args&&... args) {
+    if constexpr (std::is_member_function_pointer_v<Handler>) {
+        if constexpr (std::is_invocable_v<Handler, Owner*, Args...>) {
+            (owner->*handler)(std::forward<Args>(args)...);
+        } else {
+            (owner->*handler)();
+        }
+    } else if constexpr (std::is_invocable_v<Handler&, Args...>) {
+        handler(std::forward<Args>(args)...);
+    } else {
+        handler();
+    }
+}
+
+}  // namespace ref_detail
+
 // A callback that does nothing once its owner is gone. The handler is a callable or a member function of the owner,
 // and may leave out all the arguments.
 template <class Owner, class Handler>
 auto Bind(Owner* owner, Handler handler) {
     return [ref = Ref<Owner>(owner), handler = std::move(handler)]<class... Args>(Args&&... args) mutable {
-        if (!ref) return;
-        if constexpr (std::is_member_function_pointer_v<Handler>) {
-            if constexpr (std::is_invocable_v<Handler, Owner*, Args...>) {
-                (ref.Get()->*handler)(std::forward<Args>(args)...);
-            } else {
-                (ref.Get()->*handler)();
-            }
-        } else if constexpr (std::is_invocable_v<Handler&, Args...>) {
-            handler(std::forward<Args>(args)...);
-        } else {
-            handler();
-        }
+        if (ref) ref_detail::Call(ref.Get(), handler, std::forward<Args>(args)...);
     };
 }

@@ -61,15 +61,19 @@ void ParticleSystem::Draw(const Affine& toScreen, Color tint) const {
     const float largest = settings.size.high * std::max(1.f, settings.endScale) * kPixelsPerUnit;
     SDL_Texture* texture = settings.sprite.TextureAt(RasterScale(toScreen) * largest / settings.sprite.Size().x);
     const Vec3 position = Host().Position();
-    const Affine fromWorld = (Affine{(Host().TransformPoint({1, 0, 0}) - position).XY(), (Host().TransformPoint({0, 1, 0}) - position).XY()}).Inverse();
+    const Affine fromWorld =
+        (Affine{(Host().TransformPoint({1, 0, 0}) - position).XY(), (Host().TransformPoint({0, 1, 0}) - position).XY()})
+            .Inverse();
     for (const Particle& particle : particles_) {
         const float age = clock_ - particle.birth;
         const float t = age / particle.life;
         Vec2 place = particle.start + particle.velocity * age - Vec2{0, settings.gravity * age * age / 2};
         if (settings.trails) place += fromWorld * (particle.emitterPosition - position).XY();
-        const Affine pose = Affine::Translation(Vec2{place.x, -place.y} * kPixelsPerUnit) * Affine::Rotation(-particle.spin * age);
+        const Affine pose =
+            Affine::Translation(Vec2{place.x, -place.y} * kPixelsPerUnit) * Affine::Rotation(-particle.spin * age);
         const Vec2 size = shape * (particle.size * Lerp(1.f, settings.endScale, t) * kPixelsPerUnit);
         const Color fade = Color().WithAlpha(std::min(1.f, 2.5f * (1 - t)));
-        Painter::Quad({texture, toScreen * pose, particle.color * color * tint * fade, settings.additive}, {-size / 2, size});
+        Painter::Quad({texture, toScreen * pose, particle.color * color * tint * fade, settings.additive},
+                      {-size / 2, size});
     }
 }

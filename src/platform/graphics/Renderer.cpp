@@ -33,7 +33,8 @@ void Collect(const GameObject& object, const Pose& parent, std::vector<Item>* it
     const Pose pose = parent.Of(object);
     if (const SortingGroup* group = object.GetSortingGroup(); group && group->IsLive()) {
         const float height = group->sortsByHeight ? pose.origin.y : 0;
-        items->push_back({.key = {group->sortingLayer, group->sortingOrder, -height, -pose.origin.z}, .tint = group->color});
+        items->push_back(
+            {.key = {group->sortingLayer, group->sortingOrder, -height, -pose.origin.z}, .tint = group->color});
         items = &items->back().parts;
     }
     if (renderer && renderer->IsLive()) {

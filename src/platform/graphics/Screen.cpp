@@ -38,7 +38,8 @@ void OpenWindow(bool fullscreen) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     state.window = SDL_CreateWindow("Bloopland", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(state.size.x),
                                     int(state.size.y), flags);
     if (!state.window) Fail("cannot open a window");
@@ -83,9 +84,12 @@ void Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            Input::Post({event.button.state ? Kind::PointerDown : Kind::PointerUp, ToPixels(event.button.x, event.button.y)});
+            Input::Post(
+                {event.button.state ? Kind::PointerDown : Kind::PointerUp, ToPixels(event.button.x, event.button.y)});
             break;
-        case SDL_MOUSEWHEEL: Input::Post({.kind = Kind::Wheel, .wheel = event.wheel.preciseY - event.wheel.preciseX}); break;
+        case SDL_MOUSEWHEEL:
+            Input::Post({.kind = Kind::Wheel, .wheel = event.wheel.preciseY - event.wheel.preciseX});
+            break;
         case SDL_KEYDOWN: Input::Post({.kind = Kind::KeyDown, .key = ToKey(event.key.keysym)}); break;
         case SDL_KEYUP: Input::Post({.kind = Kind::KeyUp, .key = ToKey(event.key.keysym)}); break;
         case SDL_TEXTINPUT: Input::Post({.kind = Kind::Text, .text = event.text.text}); break;
@@ -125,6 +129,10 @@ Picture Capture() {
     const SDL_Rect area{0, 0, picture.width, picture.height};
     SDL_RenderReadPixels(Backend(), &area, SDL_PIXELFORMAT_RGB24, picture.rgb.data(), picture.width * 3);
     return picture;
+}
+
+void Preload(const Sprite& sprite) {
+    if (!state.headless) sprite.TextureAt(Scale());
 }
 
 void Open(Vec2 size, bool fullscreen, bool headless) {

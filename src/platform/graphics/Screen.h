@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Math.h"
+#include "platform/graphics/Sprite.h"
 
 struct SDL_Renderer;
 
@@ -30,6 +30,9 @@ Vec2 Size();
 float Scale();
 // Draws the scene as it stands and reads it back.
 Picture Capture();
+
+// Rasterises a sprite at its own size ahead of its first use.
+void Preload(const Sprite& sprite);
 
 // For the engine. Headless, an invisible window is opened only when something is drawn.
 void Open(Vec2 size, bool fullscreen, bool headless);

@@ -47,15 +47,18 @@ std::vector<float> Attribute(std::string_view svg, const std::string& name, std:
     if (at == std::string_view::npos) return values;
     const std::string_view rest = root.substr(at + name.size() + 3);
     const std::vector<std::string> words = Split(rest.substr(0, rest.find('"')), ' ');
-    for (size_t i = 0; i < std::min(words.size(), values.size()); ++i) values[i] = float(ParseDouble(words[i]).value_or(values[i]));
+    for (size_t i = 0; i < std::min(words.size(), values.size()); ++i)
+        values[i] = float(ParseDouble(words[i]).value_or(values[i]));
     return values;
 }
 
 void DrawSliced(const Brush& brush, const Rect& rect, const Sprite::Data& data) {
     const Vec2 borders = data.borderLow + data.borderHigh;
     // Borders that do not fit shrink together, so that corners stay round.
-    const float shrink = std::min({1.f, rect.size.x / std::max(borders.x, 1.f), rect.size.y / std::max(borders.y, 1.f)});
-    const std::array<Vec2, 4> to{rect.origin, rect.origin + data.borderLow * shrink, rect.Max() - data.borderHigh * shrink, rect.Max()};
+    const float shrink =
+        std::min({1.f, rect.size.x / std::max(borders.x, 1.f), rect.size.y / std::max(borders.y, 1.f)});
+    const std::array<Vec2, 4> to{rect.origin, rect.origin + data.borderLow * shrink,
+                                 rect.Max() - data.borderHigh * shrink, rect.Max()};
     const Vec2 texel{1 / data.size.x, 1 / data.size.y};
     const std::array<Vec2, 4> from{Vec2(), data.borderLow * texel, Vec2{1, 1} - data.borderHigh * texel, Vec2{1, 1}};
     for (size_t row = 0; row < 3; ++row) {
@@ -91,7 +94,8 @@ Sprite Sprite::Find(std::string_view path) {
         const std::vector<float> pivot = Attribute(svg, "data-pivot", {0.5f, 0.5f});
         const std::vector<float> slice = Attribute(svg, "data-slice", {0, 0, 0, 0});
         sprite.data_ = &Library()[std::string(path)];
-        *sprite.data_ = {std::string(path), svg, size, {pivot[0], pivot[1]}, {slice[0], slice[1]}, {slice[2], slice[3]}};
+        *sprite.data_ = {std::string(path),   svg, size, {pivot[0], pivot[1]}, {slice[0], slice[1]},
+                         {slice[2], slice[3]}};
     }
     return sprite;
 }

@@ -11,9 +11,12 @@ void SpriteRenderer::Draw(const Affine& toScreen, Color tint) const {
     Brush brush{nullptr, flipX ? toScreen * Affine::Scaling({-1, 1}) : toScreen, color * tint, additive};
     if (material) brush.color = brush.color * material->color;
     shown.Draw(brush, rect, RasterScale(toScreen), fill);
-    if (flash > 0) shown.Draw({nullptr, brush.toScreen, Color().WithAlpha(flash * brush.color.a), true}, rect, RasterScale(toScreen), fill);
+    if (flash > 0)
+        shown.Draw({nullptr, brush.toScreen, Color().WithAlpha(flash * brush.color.a), true}, rect,
+                   RasterScale(toScreen), fill);
 }
 
-SpriteRenderer& AddSprite(GameObject& parent, std::string name, Sprite sprite, Vec2 position, int order, SortingLayer layer) {
+SpriteRenderer& AddSprite(GameObject& parent, std::string name, Sprite sprite, Vec2 position, int order,
+                          SortingLayer layer) {
     return parent.AddChild(std::move(name), Vec3::From(position)).Add<SpriteRenderer>(sprite, order, layer);
 }

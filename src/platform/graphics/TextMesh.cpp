@@ -2,11 +2,13 @@
 
 #include "platform/text/TextImage.h"
 
-TextMesh::TextMesh(std::string content, float fontSize) : text(std::move(content)), style{.size = fontSize, .outlined = true} {
+TextMesh::TextMesh(std::string content, float fontSize)
+    : text(std::move(content)), style{.size = fontSize, .outlined = true} {
     SortAt(SortingLayer::Overlay);
 }
 
 void TextMesh::Draw(const Affine& toScreen, Color tint) const {
     if (text != laidOutText_ || style != layout_.style) layout_ = LayOutText(laidOutText_ = text, style);
-    TextImage::Draw(layout_, {nullptr, toScreen * Affine::Translation(-layout_.size / 2), color * tint}, RasterScale(toScreen));
+    TextImage::Draw(layout_, {nullptr, toScreen * Affine::Translation(-layout_.size / 2), color * tint},
+                    RasterScale(toScreen));
 }

@@ -19,7 +19,8 @@ struct State {
 } state;
 
 bool Happened(Kind kind, Key key) {
-    return std::ranges::any_of(state.events, [&](const InputEvent& event) { return event.kind == kind && event.key == key; });
+    return std::ranges::any_of(state.events,
+                               [&](const InputEvent& event) { return event.kind == kind && event.key == key; });
 }
 
 }  // namespace

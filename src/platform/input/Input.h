@@ -6,7 +6,21 @@
 #include "platform/base/Math.h"
 
 // Keys that type a character have its lower-case code: `Key('q')`. Escape is the back key.
-enum class Key { None = 0, Backspace = 8, Tab = 9, Enter = 13, Escape = 27, Space = 32, Delete = 127, Left = 256, Right, Home, End, F2, Paste };
+enum class Key {
+    None = 0,
+    Backspace = 8,
+    Tab = 9,
+    Enter = 13,
+    Escape = 27,
+    Space = 32,
+    Delete = 127,
+    Left = 256,
+    Right,
+    Home,
+    End,
+    F2,
+    Paste
+};
 
 struct InputEvent {
     enum class Kind { PointerMove, PointerDown, PointerUp, Wheel, KeyDown, KeyUp, Text };

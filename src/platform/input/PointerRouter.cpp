@@ -65,6 +65,7 @@ void PointerRouter::Drag(Vec2 point) {
 
 void PointerRouter::Release(Vec2 point) {
     dragged_ = nullptr;
-    if (const Ref<Control> control = std::exchange(pressed_, nullptr)) control->OnRelease(ControlAt(point) == control.Get());
+    if (const Ref<Control> control = std::exchange(pressed_, nullptr))
+        control->OnRelease(ControlAt(point) == control.Get());
     if (const Ref<GameObject> object = std::exchange(held_, nullptr)) object->Notify(&Component::OnPointerUp);
 }

@@ -42,7 +42,9 @@ bool Overlap(const Shape& a, const Shape& b) {
 }
 
 void PushOut(const Shape& mover, RigidBody& body, const Shape& solid) {
-    const auto depth = [&](auto axis) { return mover.half.*axis + solid.half.*axis - std::abs(mover.center.*axis - solid.center.*axis); };
+    const auto depth = [&](auto axis) {
+        return mover.half.*axis + solid.half.*axis - std::abs(mover.center.*axis - solid.center.*axis);
+    };
     const auto axis = *std::ranges::min_element(kAxes.begin(), kAxes.end() - (mover.collider->is2D ? 1 : 0), {}, depth);
     Vec3 outwards;
     outwards.*axis = mover.center.*axis < solid.center.*axis ? -1 : 1;
@@ -124,7 +126,8 @@ void Physics::ReportContacts() {
     std::vector<Shape> plain;
     for (const Ref<Collider>& entry : colliders) {
         Collider& collider = *entry.Get();
-        if (collider.IsLive()) (collider.isTrigger || collider.Host().Get<RigidBody>() ? seekers : plain).emplace_back(collider);
+        if (collider.IsLive())
+            (collider.isTrigger || collider.Host().Get<RigidBody>() ? seekers : plain).emplace_back(collider);
     }
 
     std::vector<Contact> contacts;

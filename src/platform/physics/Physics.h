@@ -15,7 +15,8 @@ public:
     };
 
     explicit Collider(Vec3 boxSize, bool trigger = false) : size(boxSize), isTrigger(trigger) {}
-    explicit Collider(Sphere sphere, bool trigger = false) : size(Vec3::All(2 * sphere.radius)), isSphere(true), isTrigger(trigger) {}
+    explicit Collider(Sphere sphere, bool trigger = false)
+        : size(Vec3::All(2 * sphere.radius)), isSphere(true), isTrigger(trigger) {}
 
     void OnEnable() override;
     void OnDisable() override { touching_.clear(); }

@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Box.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ void GameObject::RefreshActive() {
 }
 
 void GameObject::InvalidateParentLayout() const {
-    // LAYOUT
+    if (box_ && parent_->box_) parent_->box_->Invalidate();
 }
 
 void GameObject::ThrowMissingComponent() const {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/base/Log.h"
+#include "platform/graphics/Screen.h"
 #include "platform/scene/World.h"
 
 namespace Scenes {
@@ -55,7 +56,7 @@ void RunFrame() {
     const Definition& definition = state.definitions.at(state.load->name);
     if (!state.artToLoad.empty()) {
         state.load->progress = kReadyProgress * (1 - float(state.artToLoad.size()) / float(definition.art.size()));
-        // PRELOAD
+        Screen::Preload(state.artToLoad.back());
         state.artToLoad.pop_back();
         return;
     }

@@ -56,7 +56,8 @@ std::array<FontFile, kFaces.size()> LocateFiles() {
         FcResult result = FcResultNoMatch;
         if (FcPattern* match = FcFontMatch(config, wanted, &result)) {
             FcChar8* path = nullptr;
-            if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) files[i].path = reinterpret_cast<char*>(path);
+            if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
+                files[i].path = reinterpret_cast<char*>(path);
             FcPatternGetInteger(match, FC_INDEX, 0, &files[i].index);
             FcPatternDestroy(match);
         }

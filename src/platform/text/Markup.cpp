@@ -13,8 +13,9 @@ constexpr std::u32string_view kEscapedBracket = U"<\u2060";
 constexpr size_t kLongestTag = 24;
 
 std::optional<Color> ParseColor(std::string_view text) {
-    static const std::map<std::string_view, uint32_t> kNamed{{"red", 0xF0483E},    {"green", 0x43B649}, {"blue", 0x3C9BF0},
-                                                             {"yellow", 0xFFD84A}, {"white", 0xFFFFFF}, {"black", 0x2B2147}};
+    static const std::map<std::string_view, uint32_t> kNamed{{"red", 0xF0483E},   {"green", 0x43B649},
+                                                             {"blue", 0x3C9BF0},  {"yellow", 0xFFD84A},
+                                                             {"white", 0xFFFFFF}, {"black", 0x2B2147}};
     if (const auto named = kNamed.find(text); named != kNamed.end()) return Color::Hex(named->second);
     if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
     uint32_t value = 0;

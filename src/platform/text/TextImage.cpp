@@ -57,7 +57,8 @@ void Paint(SDL_Surface& image, const Glyphs& glyphs, ColorOfRow colorOfRow) {
     }
 }
 
-void PaintLine(SDL_Surface& image, const TextLayout& layout, const TextLayout::Line& line, const Raster& raster, bool outlinePass) {
+void PaintLine(SDL_Surface& image, const TextLayout& layout, const TextLayout::Line& line, const Raster& raster,
+               bool outlinePass) {
     const TextStyle& style = layout.style;
     const auto pixelsOf = [&](const TextLayout::Run& run) { return std::max(4, int(run.size * raster.scale + 0.2f)); };
     const auto widthOf = [&](const TextLayout::Run& run) {
@@ -74,7 +75,8 @@ void PaintLine(SDL_Surface& image, const TextLayout& layout, const TextLayout::L
         const int pixels = pixelsOf(run);
         const int outline = outlinePass ? std::max(1, RoundToInt(float(pixels) * kOutlineShare)) : 0;
         const int ascent = TTF_FontAscent(Fonts::Open(run.face, pixels, 0));
-        SurfacePtr mask(TTF_RenderUTF8_Blended(Fonts::Open(run.face, pixels, outline), run.text.c_str(), {255, 255, 255, 255}));
+        SurfacePtr mask(
+            TTF_RenderUTF8_Blended(Fonts::Open(run.face, pixels, outline), run.text.c_str(), {255, 255, 255, 255}));
         Paint(image, {std::move(mask), x - outline, baseline - ascent - outline}, [&](int y) {
             if (outlinePass) return style.outlineColor;
             const float depth = Clamp01(1 - float(baseline - y) / (0.72f * float(pixels)));
@@ -86,9 +88,12 @@ void PaintLine(SDL_Surface& image, const TextLayout& layout, const TextLayout::L
 
 Raster Rasterise(const TextLayout& layout, float scale) {
     Raster raster{.scale = scale, .margin = std::ceil(layout.lines.front().fontSize * scale * kMarginShare)};
-    const auto extent = [&](float length) { return std::min(std::ceil(length * scale) + 2 * raster.margin, kLargestTexture); };
+    const auto extent = [&](float length) {
+        return std::min(std::ceil(length * scale) + 2 * raster.margin, kLargestTexture);
+    };
     raster.size = {extent(layout.size.x), extent(layout.size.y)};
-    const SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, int(raster.size.x), int(raster.size.y), 32, SDL_PIXELFORMAT_ARGB8888));
+    const SurfacePtr image(
+        SDL_CreateRGBSurfaceWithFormat(0, int(raster.size.x), int(raster.size.y), 32, SDL_PIXELFORMAT_ARGB8888));
     if (!image) return raster;
     // Clear pixels carry the colour of the edge, which filtering blends them into.
     const TextStyle& style = layout.style;
@@ -104,7 +109,8 @@ Raster Rasterise(const TextLayout& layout, float scale) {
 const Raster& RasterOf(const TextLayout& layout, float scale) {
     if (cache.size() > kKeptTexts && !cache.contains(layout.key)) {
         std::erase_if(cache, [](const auto& entry) {
-            return std::ranges::all_of(entry.second, [](const Raster& raster) { return raster.lastFrame < Time::FrameCount() - 1; });
+            return std::ranges::all_of(entry.second,
+                                       [](const Raster& raster) { return raster.lastFrame < Time::FrameCount() - 1; });
         });
     }
     std::vector<Raster>& rasters = cache[layout.key];
@@ -124,7 +130,8 @@ void Draw(const TextLayout& layout, Brush brush, float pixelsPerUnit) {
     if (std::abs(brush.toScreen.x.x - pixelsPerUnit) < 1e-4f) {
         brush.toScreen.origin = {std::round(brush.toScreen.origin.x), std::round(brush.toScreen.origin.y)};
     }
-    if (brush.texture) Painter::Quad(brush, {-Vec2{raster.margin, raster.margin} / pixelsPerUnit, raster.size / pixelsPerUnit});
+    if (brush.texture)
+        Painter::Quad(brush, {-Vec2{raster.margin, raster.margin} / pixelsPerUnit, raster.size / pixelsPerUnit});
 }
 
 SDL_Texture* TextureOf(const TextLayout& layout, float pixelsPerUnit) {

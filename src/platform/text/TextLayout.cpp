@@ -19,10 +19,13 @@ using Characters = std::span<const Markup::Character>;
 
 std::vector<size_t> Boundaries(std::u32string_view text, bool betweenWords) {
     UErrorCode status = U_ZERO_ERROR;
-    static const std::unique_ptr<icu::BreakIterator> words(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
-    static const std::unique_ptr<icu::BreakIterator> clusters(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    static const std::unique_ptr<icu::BreakIterator> words(
+        icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    static const std::unique_ptr<icu::BreakIterator> clusters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     icu::BreakIterator& breaks = betweenWords ? *words : *clusters;
-    const auto units = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), int32_t(text.size()));
+    const auto units =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), int32_t(text.size()));
     breaks.setText(units);
     std::vector<size_t> offsets{0};
     for (int32_t from = 0, to = 0; (to = breaks.next()) != icu::BreakIterator::DONE; from = to) {
@@ -106,7 +109,9 @@ private:
 
 std::string KeyOf(const TextLayout& layout) {
     std::string key;
-    const auto add = [&](const auto&... values) { (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...); };
+    const auto add = [&](const auto&... values) {
+        (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+    };
     const TextStyle& style = layout.style;
     add(style.color, style.gradientBottom.value_or(style.color), style.outlined, style.outlineColor, style.align);
     for (const TextLayout::Line& line : layout.lines) {

@@ -45,7 +45,8 @@ struct TextLayout {
 };
 
 // Reads markup, and breaks lines at line feeds and wherever the language allows it to stay within the width.
-TextLayout LayOutText(std::string_view text, const TextStyle& style, float maxWidth = std::numeric_limits<float>::infinity());
+TextLayout LayOutText(std::string_view text, const TextStyle& style,
+                      float maxWidth = std::numeric_limits<float>::infinity());
 
 // The offsets at which the characters that a reader sees begin, and the text's end.
 std::vector<size_t> CharacterBoundaries(std::u32string_view text);

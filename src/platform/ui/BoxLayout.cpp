@@ -39,7 +39,8 @@ Vec2 SizeIn(Box& box, Vec2 room) {
 void Place(Box& box, Vec2 origin, Vec2 outerSize) {
     const BoxStyle& style = box.Style();
     const Vec2 size = outerSize - style.margin.Total();
-    BoxLayout::Arrange(box, {origin + style.margin.Start() + style.offset, {std::max(0.f, size.x), std::max(0.f, size.y)}});
+    BoxLayout::Arrange(box,
+                       {origin + style.margin.Start() + style.offset, {std::max(0.f, size.x), std::max(0.f, size.y)}});
 }
 
 void PlaceAtAnchor(Box& box, const Rect& area, Vec2 defaultAnchor) {
@@ -61,7 +62,8 @@ Vec2 BoxLayout::Measure(Box& box, float maxWidth) {
     const BoxStyle& style = box.style_;
     if (IsFixed(style, 0) && IsFixed(style, 1)) return style.size;
     maxWidth = Limit(style, 0, maxWidth);
-    if (box.measured_ && maxWidth <= box.measuredFor_ && maxWidth >= std::min(box.measured_->x, box.measuredFor_)) return *box.measured_;
+    if (box.measured_ && maxWidth <= box.measuredFor_ && maxWidth >= std::min(box.measured_->x, box.measuredFor_))
+        return *box.measured_;
 
     const Vec2 padding = style.padding.Total();
     Vec2 size = BoxLayout(box).MeasureContent(std::max(0.f, maxWidth - padding.x)) + padding;
@@ -166,7 +168,8 @@ void BoxLayout::ArrangeLine(const Rect& inner) const {
     for (size_t i = 0; i < sizes.size(); ++i) {
         const BoxStyle& style = flowing_[i]->style_;
         sizes[i][across] = LengthIn(style, across, sizes[i][across], inner.size[across]);
-        origin[across] = inner.origin[across] + (inner.size[across] - sizes[i][across]) * style.anchor.value_or(style_.align)[across];
+        origin[across] = inner.origin[across] +
+                         (inner.size[across] - sizes[i][across]) * style.anchor.value_or(style_.align)[across];
         Place(*flowing_[i], origin, sizes[i]);
         origin[axis_] += sizes[i][axis_] + style_.spacing[axis_];
     }

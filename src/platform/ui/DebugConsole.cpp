@@ -14,12 +14,23 @@ constexpr size_t kShownCharacters = 140;
 
 void DebugConsole::Build() {
     Host().KeepAcrossScenes();
-    ui::Canvas(Host(), kConsoleOrder, {
-        ui::DarkPanel({ui::Scroll(ui::Column({ui::Label(txConsole).FontSize(22).Color(Palette::White).Wrap().Left().FillX()})).Bind(consoleScroll)})
-            .Bind(consolePanel).Size(1700, 640).At(Anchor::BottomLeft, {30, -40}).Hidden(),
-        ui::Tappable({ui::Icon("UI/Kit/Console", 30)}).Bind(btConsole).Size(34).At(Anchor::BottomLeft).Tint(Color().WithAlpha(0.55f))
-            .OnClick(this, [this] { consolePanel->SetActive(!consolePanel->IsActive()); }),
-    });
+    ui::Canvas(
+        Host(), kConsoleOrder,
+        {
+            ui::DarkPanel(
+                {ui::Scroll(ui::Column({ui::Label(txConsole).FontSize(22).Color(Palette::White).Wrap().Left().FillX()}))
+                     .Bind(consoleScroll)})
+                .Bind(consolePanel)
+                .Size(1700, 640)
+                .At(Anchor::BottomLeft, {30, -40})
+                .Hidden(),
+            ui::Tappable({ui::Icon("UI/Kit/Console", 30)})
+                .Bind(btConsole)
+                .Size(34)
+                .At(Anchor::BottomLeft)
+                .Tint(Color().WithAlpha(0.55f))
+                .OnClick(this, [this] { consolePanel->SetActive(!consolePanel->IsActive()); }),
+        });
 }
 
 void DebugConsole::OnFrame() {

@@ -32,7 +32,11 @@ void Dropdown::OnDisable() {
 void Dropdown::OnTap() {
     ui::Nodes rows;
     for (int i = 0; i < Count(options_); ++i) {
-        auto row = ui::Tappable({ui::Label(options_[i]).FontSize(30)}).Name(Format("Option{0}", i)).FillX().Height(kOptionHeight).Padding(16, 0);
+        auto row = ui::Tappable({ui::Label(options_[i]).FontSize(30)})
+                       .Name(Format("Option{0}", i))
+                       .FillX()
+                       .Height(kOptionHeight)
+                       .Padding(16, 0);
         if (i == value_) row.Background("UI/Kit/Inset");
         rows.push_back(row.OnClick(this, [this, i] {
             Fold();
@@ -45,10 +49,15 @@ void Dropdown::OnTap() {
     const bool fitsBelow = center.y + box.Size().y / 2 + size.y <= Screen::Size().y / Screen::Scale();
     const float top = fitsBelow ? center.y + box.Size().y / 2 : std::max(0.f, center.y - box.Size().y / 2 - size.y);
     list_ = GameObject::Create("DropdownList");
-    ui::Canvas(*list_, kListOrder, {
-        ui::Tappable({}).Name("Outside").Fill().Still().OnClick(this, &Dropdown::Fold),
-        ui::Stack({ui::Scroll(ui::Column(rows).Gap(0))}).Background("UI/Kit/Field").Padding(14).Size(size.x, size.y).At(Anchor::TopLeft, {center.x - size.x / 2, top}),
-    });
+    ui::Canvas(*list_, kListOrder,
+               {
+                   ui::Tappable({}).Name("Outside").Fill().Still().OnClick(this, &Dropdown::Fold),
+                   ui::Stack({ui::Scroll(ui::Column(rows).Gap(0))})
+                       .Background("UI/Kit/Field")
+                       .Padding(14)
+                       .Size(size.x, size.y)
+                       .At(Anchor::TopLeft, {center.x - size.x / 2, top}),
+               });
 }
 
 void Dropdown::Fold() {

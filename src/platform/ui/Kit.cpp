@@ -126,7 +126,10 @@ Node DarkPanel(const Nodes& children) {
 Node Card(Tone tone, const Nodes& picture, const Nodes& footer) {
     return Column({Stack(picture).Name("Picture").Background("UI/Kit/CardWindow").Padding(8).Fill(),
                    Column(footer).Name("Footer").Gap(2).FillX()})
-        .Name("Card").Background(Skin("Card", tone)).Padding(16).Gap(8);
+        .Name("Card")
+        .Background(Skin("Card", tone))
+        .Padding(16)
+        .Gap(8);
 }
 
 Node Scroll(const Node& content) {
@@ -166,7 +169,14 @@ LabelNode Outlined(Slot<::Label> slot, Text text) {
 }
 
 Node Ribbon(const LabelNode& title, Tone tone) {
-    return Stack({title.FontSize(44)}).Name("Ribbon").Background(Skin("Button", tone)).Padding(56, 6, 56, 18).Height(102).MinSize(360).MaxWidth(640).BlockInput();
+    return Stack({title.FontSize(44)})
+        .Name("Ribbon")
+        .Background(Skin("Button", tone))
+        .Padding(56, 6, 56, 18)
+        .Height(102)
+        .MinSize(360)
+        .MaxWidth(640)
+        .BlockInput();
 }
 
 ImageNode Image(Sprite sprite) {

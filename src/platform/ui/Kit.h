@@ -111,4 +111,13 @@ Node View(Args&&... args) {
     return node;
 }
 
+// A root object of the scene that carries such a component, as a scene's manager does.
+template <class T, class... Args>
+T& Root(std::string name, Args&&... args) {
+    const CreationScope scope;
+    T& component = GameObject::Create(std::move(name)).Add<T>(std::forward<Args>(args)...);
+    component.Build();
+    return component;
+}
+
 }  // namespace ui

@@ -13,7 +13,9 @@ ValueNode<T> MakeControl(const Node& node, Slot<T> slot) {
 }
 
 ButtonNode Skinned(const Node& node, Tone tone) {
-    node.Background(Skin("Button", tone)).object->Add<::Button>().SetSkin(Skin("Button", tone), "UI/Kit/ButtonDisabled");
+    node.Background(Skin("Button", tone))
+        .object->Add<::Button>()
+        .SetSkin(Skin("Button", tone), "UI/Kit/ButtonDisabled");
     return {node};
 }
 
@@ -78,7 +80,8 @@ ValueNode<::Toggle> Toggle(Slot<::Toggle> slot, const Node& onView, const Node& 
 }
 
 ValueNode<::Toggle> Checkbox(Slot<::Toggle> slot, Text text) {
-    const auto toggle = Toggle(slot, Icon("UI/Kit/CheckOn", 64), Icon("UI/Kit/CheckOff", 64)).Align(Anchor::Left).Gap(16);
+    const auto toggle =
+        Toggle(slot, Icon("UI/Kit/CheckOn", 64), Icon("UI/Kit/CheckOff", 64)).Align(Anchor::Left).Gap(16);
     toggle.Style().flow = Flow::Row;
     return text.value.empty() ? toggle : toggle.Add(Label(std::move(text)).Left().Wrap());
 }
@@ -141,8 +144,14 @@ ValueNode<::InputField> InputField(Slot<::InputField> slot, Text placeholder) {
 }
 
 Node Pill(Sprite icon, Slot<::Label> amount) {
-    return Row({Icon(icon, 78).At(Anchor::Left, {14, 0}).Pivot(Anchor::Center), Label(amount).Color(Palette::White).Right().Grow()})
-        .Name("Pill").Background("UI/Kit/Pill").Size(250, 64).Padding(60, 0, 26, 0).Margin(26, 0, 0, 0).Gap(8);
+    return Row({Icon(icon, 78).At(Anchor::Left, {14, 0}).Pivot(Anchor::Center),
+                Label(amount).Color(Palette::White).Right().Grow()})
+        .Name("Pill")
+        .Background("UI/Kit/Pill")
+        .Size(250, 64)
+        .Padding(60, 0, 26, 0)
+        .Margin(26, 0, 0, 0)
+        .Gap(8);
 }
 
 }  // namespace ui

@@ -42,7 +42,8 @@ void Label::SetWraps(bool wraps) {
 
 bool Label::Overflows() {
     FitInto(Box::Of(Host()).Size());
-    return layout_.size.x > 0 && shrink_ < 1 && (shrink_ < kLeastReadableShrink || shrink_ * style_.size < kLeastReadableSize);
+    return layout_.size.x > 0 && shrink_ < 1 &&
+           (shrink_ < kLeastReadableShrink || shrink_ * style_.size < kLeastReadableSize);
 }
 
 bool Label::LacksGlyphs() {
@@ -73,7 +74,9 @@ void Label::FitInto(Vec2 size) {
     fittedFor_ = size;
     const float side = SideRoom(style_);
     // Line spacing may hang over the box a little; the letters stay inside.
-    const auto share = [&] { return std::min((size.x + 1) / (layout_.size.x + side + 0.01f), size.y * 1.1f / layout_.size.y); };
+    const auto share = [&] {
+        return std::min((size.x + 1) / (layout_.size.x + side + 0.01f), size.y * 1.1f / layout_.size.y);
+    };
     for (shrink_ = 1;; shrink_ -= kShrinkStep) {
         layout_ = LayOutText(text_, style_, wraps_ ? size.x / shrink_ - side : kUnbounded);
         if (!wraps_ || share() >= shrink_ || shrink_ < kLeastReadableShrink) break;

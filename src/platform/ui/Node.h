@@ -15,7 +15,10 @@ struct Bound : Ref<T> {
 };
 
 // Declares such a member: `WIDGET(Button, btYes);`. The type is a component or `GameObject`.
-#define WIDGET(Type, member) Bound<Type> member{#member}
+#define WIDGET(Type, member) \
+    Bound<Type> member {     \
+        #member              \
+    }
 
 namespace ui {
 
@@ -59,12 +62,24 @@ struct Modifiers : NodeBase {
         return (slot.name ? Name(slot.name) : Chain()).Bind(slot.ref);
     }
     // Hands the object to a function, for instance to add a component or a `Motion`.
-    Self With(const Template& extend) const { extend(*object); return Chain(); }
-    Self Hidden() const { object->SetActive(false); return Chain(); }
+    Self With(const Template& extend) const {
+        extend(*object);
+        return Chain();
+    }
+    Self Hidden() const {
+        object->SetActive(false);
+        return Chain();
+    }
     // Adds a child; usually one placed with `At`, such as a badge.
-    Self Add(const NodeBase& child) const { child.object->SetParent(object); return Chain(); }
+    Self Add(const NodeBase& child) const {
+        child.object->SetParent(object);
+        return Chain();
+    }
     // Adds the node to a layout that already stands.
-    Self Into(GameObject& parent) const { object->SetParent(&parent); return Chain(); }
+    Self Into(GameObject& parent) const {
+        object->SetParent(&parent);
+        return Chain();
+    }
 
     Self Size(float width, float height) const { return Set(Style().size, Vec2{width, height}); }
     Self Size(float side) const { return Size(side, side); }
@@ -77,11 +92,15 @@ struct Modifiers : NodeBase {
     Self FillX() const { return Set(Style().fills[0], true).Width(kAuto); }
     Self FillY() const { return Set(Style().fills[1], true).Height(kAuto); }
     Self Fill() const { return FillX().FillY(); }
-    Self Margin(float left, float top, float right, float bottom) const { return Set(Style().margin, Insets{left, top, right, bottom}); }
+    Self Margin(float left, float top, float right, float bottom) const {
+        return Set(Style().margin, Insets{left, top, right, bottom});
+    }
     Self Margin(float all) const { return Margin(all, all, all, all); }
 
     // Takes the node out of the flow and pins it to a point of its parent, moved by the offset (y downwards).
-    Self At(Vec2 anchor, Vec2 offset = {}) const { return Set(Style().floating, true).AlignSelf(anchor).Offset(offset); }
+    Self At(Vec2 anchor, Vec2 offset = {}) const {
+        return Set(Style().floating, true).AlignSelf(anchor).Offset(offset);
+    }
     // The point of the node that `At` pins; by default the same as the anchor, which keeps it inside its parent.
     Self Pivot(Vec2 pivot) const { return Set(Style().pivot, pivot); }
     // Lies over the whole parent without taking room in it.
@@ -90,7 +109,9 @@ struct Modifiers : NodeBase {
     Self AlignSelf(Vec2 anchor) const { return Set(Style().anchor, anchor); }
     Self Offset(Vec2 offset) const { return Set(Style().offset, offset); }
 
-    Self Padding(float left, float top, float right, float bottom) const { return Set(Style().padding, Insets{left, top, right, bottom}); }
+    Self Padding(float left, float top, float right, float bottom) const {
+        return Set(Style().padding, Insets{left, top, right, bottom});
+    }
     Self Padding(float x, float y) const { return Padding(x, y, x, y); }
     Self Padding(float all) const { return Padding(all, all); }
     Self Gap(float gap) const { return Set(Style().spacing, Vec2{gap, gap}); }
@@ -98,7 +119,10 @@ struct Modifiers : NodeBase {
     Self Align(Vec2 anchor) const { return Set(Style().align, anchor); }
 
     // A sprite stretched behind the children.
-    Self Background(Sprite sprite) const { SetBackground(sprite); return Chain(); }
+    Self Background(Sprite sprite) const {
+        SetBackground(sprite);
+        return Chain();
+    }
     Self Tint(Color color) const { return Set(Box::Of(*object).tint, color); }
     Self Clip() const { return Set(Box::Of(*object).clipsChildren, true); }
     Self BlockInput(bool blocks = true) const { return Set(Box::Of(*object).blocksInput, blocks); }
@@ -122,10 +146,16 @@ using Nodes = std::vector<Node>;
 
 struct LabelNode : Modifiers<LabelNode> {
     LabelNode FontSize(float size) const { return Set(Get().EditStyle().size, size); }
-    LabelNode Color(::Color color) const { Get().SetColor(color); return *this; }
+    LabelNode Color(::Color color) const {
+        Get().SetColor(color);
+        return *this;
+    }
     // Smaller and paler, for what is said in passing.
     LabelNode Muted() const { return Color(Palette::Muted).FontSize(28); }
-    LabelNode Wrap() const { Get().SetWraps(true); return *this; }
+    LabelNode Wrap() const {
+        Get().SetWraps(true);
+        return *this;
+    }
     LabelNode Left() const { return Set(Get().EditStyle().align, 0); }
     LabelNode Right() const { return Set(Get().EditStyle().align, 1); }
     LabelNode Top() const { return Set(Get().verticalAlign, 0); }
@@ -145,7 +175,8 @@ struct ImageNode : Modifiers<ImageNode> {
 struct ButtonNode : Modifiers<ButtonNode> {
     template <class Owner, class Handler>
     ButtonNode OnClick(Owner* owner, Handler handler) const {
-        Get().onClick.Subscribe(owner, std::move(handler)); return *this;
+        Get().onClick.Subscribe(owner, std::move(handler));
+        return *this;
     }
     ButtonNode Tone(::Tone tone) const;
     // The grey button that declines or goes back.
@@ -168,7 +199,8 @@ template <class T>
 struct ValueNode : Modifiers<ValueNode<T>> {
     template <class Owner, class Handler>
     ValueNode OnChange(Owner* owner, Handler handler) const {
-        Get().onValueChanged.Subscribe(owner, std::move(handler)); return *this;
+        Get().onValueChanged.Subscribe(owner, std::move(handler));
+        return *this;
     }
 
     T& Get() const { return this->object->template Require<T>(); }
@@ -178,11 +210,13 @@ struct DialogNode : Modifiers<DialogNode> {
     // Adds the round close button, named "btClose" unless a member is bound to it.
     template <class Owner, class Handler>
     DialogNode OnClose(Owner* owner, Handler handler) const {
-        AddCloseButton().OnClick(owner, std::move(handler)); return *this;
+        AddCloseButton().OnClick(owner, std::move(handler));
+        return *this;
     }
     template <class Owner, class Handler>
     DialogNode OnClose(Slot<::Button> slot, Owner* owner, Handler handler) const {
-        AddCloseButton().Bind(slot).OnClick(owner, std::move(handler)); return *this;
+        AddCloseButton().Bind(slot).OnClick(owner, std::move(handler));
+        return *this;
     }
     // The size of a screen that needs all the room there is.
     DialogNode Large() const { return Size(1760, 940); }

@@ -1,0 +1,31 @@
+#include "app/Game.h"
+
+#include "core/Registry.h"
+#include "core/player/UserManager.h"
+#include "core/scenes/LogoManager.h"
+#include "local/backend/LocalBackend.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Scenes.h"
+#include "platform/system/Services.h"
+
+namespace {
+
+void ProvideServices(const Options& options) {
+    Services::Provide<Backend>(
+        std::make_shared<local::LocalBackend>(options.engine.userFolder, options.titleDataFolder));
+}
+
+}  // namespace
+
+void InstallGame(const Options& options) {
+    if (options.seed) Random::Seed(*options.seed);
+    if (options.language) UserManager::SetSystemLanguge(*options.language);
+    ProvideServices(options);
+    RegisterCore(options.patchType);
+}
+
+void StartGame(const Options& options) {
+    InstallGame(options);
+    const std::string scene = options.scene.empty() ? LogoManager::kSceneName : options.scene;
+    if (!Scenes::LoadAsync(scene)) throw std::runtime_error("no scene is named " + scene);
+}

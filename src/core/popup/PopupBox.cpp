@@ -1,0 +1,126 @@
+#include "core/popup/PopupBox.h"
+
+#include "core/popup/PopupBoxBase.h"
+#include "core/popup/PopupCanvas.h"
+#include "platform/base/Lists.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "platform/system/Resources.h"
+
+Ref<GameObject> PopupBox::Show(PopupBoxType type, PopupParam param) {
+    if (!enableShow) return nullptr;
+    if (param->isAvoidDuplication && !activePopupboxs.empty() && activePopupboxs.back().type == type) {
+        Log::Info("PopupBox.Show : 중복 PopupBoxNotifiObjects 뜨기 방지.!");
+        return nullptr;
+    }
+    if (!Resources::HasTemplate(TemplatePath(type))) {
+        Log::Error("fail LoadAsset : {0}", type);
+        return nullptr;
+    }
+    GameObject* layer = nullptr;
+    if (param->canvasType != PopupCanvasType::Popup_None && !(layer = FindOrMakeLayer(param->canvasType))) {
+        Log::Error("fail LoadAsset : PopupCanvas");
+        return nullptr;
+    }
+
+    GameObject& popup = *Resources::Instantiate(TemplatePath(type), layer);
+    popup.Require<PopupBoxBase>().CopyFrom(param);
+    popup.SetActive(true);
+    activePopupboxs.push_back({popup, std::move(param), type});
+    ShadeLayer(layer);
+    Log::Info("PopupBox.Show : {0}", popup.name);
+    return popup;
+}
+
+void PopupBox::Close(const Ref<GameObject>& popup) {
+    if (!popup) return Log::Error("PopupBox.Close : arg popupbox is null.!");
+    // The argument may be a member that a subscriber resets.
+    GameObject& object = *popup;
+    if (PopupBoxBase* screen = object.Get<PopupBoxBase>()) {
+        if (std::exchange(screen->closed_, true)) return;
+        Guarded([&] { screen->Close(); });
+    }
+    std::erase_if(activePopupboxs,
+                  [&](const PopupBoxBaseActive& entry) { return entry.activeObject.Get() == &object; });
+    ShadeLayer(object.Parent());
+    object.SetActive(false);
+    object.Destroy();
+}
+
+void PopupBox::CloseTop() {
+    if (!activePopupboxs.empty()) Close(activePopupboxs.back().activeObject);
+}
+
+void PopupBox::AllClose() {
+    const std::vector<PopupBoxBaseActive> entries = activePopupboxs;
+    for (const PopupBoxBaseActive& entry : entries) Log::Error("PopupBox.AllClose(activeName) : {0}", entry.Name());
+    for (const PopupBoxBaseActive& entry : entries) {
+        Log::Info("PopupBox.AllClose : {0}", entry.activeObject ? entry.Name() : "activeObject null");
+        if (entry.activeObject) Close(entry.activeObject);
+    }
+    // A popup that an outcome has just opened stays tracked, or nothing could close it.
+    std::erase_if(activePopupboxs, [](const PopupBoxBaseActive& entry) { return !entry.activeObject; });
+}
+
+void PopupBox::FocosClose() {
+    if (IsOpen(PopupBoxType::PopupBoxLoading)) return Log::Info("Loading Popup Active. BackKey Stop");
+    for (auto entry = activePopupboxs.rbegin(); entry != activePopupboxs.rend(); ++entry) {
+        if (entry->activeObject && entry->popupBoxParam->isCloseToPopup) return Close(entry->activeObject);
+    }
+}
+
+void PopupBox::AllClosePopup() {
+    std::vector<GameObject*> popups;
+    for (const PopupCanvasType type : kLayers) {
+        const GameObject* layer = GameObject::FindWithTag(EnumName(type));
+        if (!layer) continue;
+        std::ranges::copy_if(layer->Children(), std::back_inserter(popups),
+                             [](const GameObject* child) { return Contains(child->name, "PopupBox"); });
+    }
+    for (GameObject* popup : popups) {
+        Log::Error("PopupBox Active! name: {0}", popup->name);
+        Close(popup);
+    }
+}
+
+void PopupBox::SetActivePopupboxs(bool active) {
+    for (const PopupBoxBaseActive& entry : std::vector(activePopupboxs)) {
+        if (entry.activeObject) {
+            entry.activeObject->SetActive(active);
+        } else {
+            Log::Error("PopupBox SetActivePopupboxs Error!!");
+            Log::Error(entry.Name());
+        }
+    }
+}
+
+bool PopupBox::IsOpen(PopupBoxType type) const {
+    return Has(OpenTypes(), type);
+}
+
+std::vector<PopupBoxType> PopupBox::OpenTypes() const {
+    std::vector<PopupBoxType> types;
+    for (const PopupBoxBaseActive& entry : activePopupboxs) {
+        if (entry.activeObject) types.push_back(entry.type);
+    }
+    return types;
+}
+
+GameObject* PopupBox::FindOrMakeLayer(PopupCanvasType layer) {
+    GameObject* existing = GameObject::FindWithTag(EnumName(layer));
+    return existing ? existing : Resources::Instantiate("PopupBox/" + EnumName(layer));
+}
+
+// The shade belongs to the topmost popup of the layer that wants one.
+void PopupBox::ShadeLayer(GameObject* layer) const {
+    PopupCanvas* canvas = layer ? layer->Get<PopupCanvas>() : nullptr;
+    if (!canvas) return;
+    canvas->ClearShade();
+    for (auto entry = activePopupboxs.rbegin(); entry != activePopupboxs.rend(); ++entry) {
+        const PopupBoxBaseParam& param = *entry->popupBoxParam;
+        if (entry->activeObject && entry->activeObject->Parent() == layer &&
+            (param.isNoTouch || param.isCloseToPopup)) {
+            return canvas->ShadeBehind(*entry->activeObject, param);
+        }
+    }
+}

@@ -1,0 +1,15 @@
+#include "core/popup/PopupBoxBase.h"
+
+#include "core/popup/PopupBox.h"
+#include "platform/system/Resources.h"
+
+void PopupBoxBase::CloseSelf() {
+    PopupBox::Ins().Close(Host());
+}
+
+void RegisterPopupTemplate(PopupBoxType type, PopupBoxBase& (*add)(GameObject&)) {
+    Resources::Register(PopupBox::TemplatePath(type), [add](GameObject& object) {
+        object.SetActive(false);
+        add(object).Build();
+    });
+}

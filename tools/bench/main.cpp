@@ -1,0 +1,49 @@
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+#include "bench/Figure.h"
+#include "platform/base/Lists.h"
+#include "platform/base/Log.h"
+
+namespace {
+
+std::map<std::string, double (*)()>& Figures() {
+    static std::map<std::string, double (*)()> figures;
+    return figures;
+}
+
+}  // namespace
+
+Figure::Figure(const char* name, double (*measure)()) {
+    Figures()[name] = measure;
+}
+
+double FastestOf(int runs, const std::function<void()>& work) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration fastest = Clock::duration::max();
+    for (int run = 0; run < runs; ++run) {
+        const Clock::time_point start = Clock::now();
+        work();
+        fastest = std::min(fastest, Clock::now() - start);
+    }
+    return std::chrono::duration<double>(fastest).count();
+}
+
+// Measures the figures that are named, or all.
+int main(int argc, char** argv) {
+    const std::vector<std::string> wanted(argv + 1, argv + argc);
+    Log::SetEcho(Log::Level::Fault);
+    int status = 0;
+    for (const auto& [name, measure] : Figures()) {
+        if (!wanted.empty() && !Has(wanted, name)) continue;
+        try {
+            std::puts(Format("{0} {1:0.##}", name, measure()).c_str());
+            std::fflush(stdout);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), error.what());
+            status = 1;
+        }
+    }
+    return status;
+}

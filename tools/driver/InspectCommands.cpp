@@ -1,0 +1,94 @@
+#include <cstdio>
+#include <filesystem>
+
+#include "core/popup/PopupBox.h"
+#include "core/strings/JsonManager.h"
+#include "driver/Driver.h"
+#include "driver/Finder.h"
+#include "platform/base/Lists.h"
+#include "platform/graphics/Screen.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
+#include "platform/system/Application.h"
+#include "platform/system/Resources.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+constexpr double kTextPatience = 3;
+// Long enough for a popup to finish popping in.
+constexpr double kSettleSeconds = 0.35;
+
+void ExpectText(Driver& driver, const Arguments& arguments, bool (*matches)(std::string_view, std::string_view)) {
+    const std::string wanted = arguments.TextFrom(1);
+    std::vector<std::string> shown;
+    const auto isShown = [&] {
+        shown.clear();
+        for (const GameObject* object : Finder::Find(arguments.Word(0)))
+            shown.push_back(Finder::TextOf(*object).value_or(""));
+        return FindIf(shown, [&](const std::string& text) { return matches(text, wanted); }) != nullptr;
+    };
+    try {
+        driver.Await("the text", isShown, kTextPatience);
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error(shown.empty() ? "no such object is visible"
+                                               : Format("it shows \"{0}\"", Join(shown, "\", \"")));
+    }
+}
+
+std::string_view FlawOf(Label& label) {
+    if (Contains(label.GetText(), JsonManager::kMissingText)) return "shows a missing string";
+    if (label.LacksGlyphs()) return "lacks a glyph";
+    return label.Overflows() ? "overflows its box" : "";
+}
+
+const Command kExpect("expect", [](Driver& driver, const Arguments& arguments) {
+    ExpectText(driver, arguments, [](std::string_view text, std::string_view wanted) { return text == wanted; });
+});
+
+const Command kContains("contains",
+                        [](Driver& driver, const Arguments& arguments) { ExpectText(driver, arguments, Contains); });
+
+// `opened PART`: the last address handed to the desktop contains this.
+const Command kOpened("opened", [](Driver&, const Arguments& arguments) {
+    const std::vector<std::string>& urls = Application::OpenedUrls();
+    if (urls.empty() || !Contains(urls.back(), arguments.Word(0)))
+        throw std::runtime_error("no such address was opened last");
+});
+
+const Command kDump("dump", [](Driver&, const Arguments&) {
+    World::Get().Root().Visit([](const GameObject& object) {
+        const bool isLabel = object.Get<Label>() != nullptr;
+        if (!object.IsActiveInTree() || (!isLabel && !object.Get<Control>() && object.tag.empty())) return;
+        const Rect rect = Finder::ScreenRect(object);
+        std::puts(Format("{0} [{1:0},{2:0} {3:0}x{4:0}] {5}", object.Path(), rect.origin.x, rect.origin.y, rect.size.x,
+                         rect.size.y, isLabel ? Finder::TextOf(object).value_or("") : "")
+                      .c_str());
+    });
+});
+
+// `shot FILE [SECONDS]` lets the screen settle, writes the picture, and then fails on any label that a player could not
+// read.
+const Command kShot("shot", [](Driver& driver, const Arguments& arguments) {
+    driver.GetEngine().RunFor(arguments.NumberOr(1, kSettleSeconds));
+    const std::filesystem::path file = std::filesystem::path(driver.GetOptions().shotFolder) / arguments.Word(0);
+    std::filesystem::create_directories(file.parent_path());
+    Screen::Capture().SavePng(file);
+    std::vector<std::string> flaws;
+    for (Label* label : World::Get().Root().GetAllInChildren<Label>()) {
+        const std::string_view flaw = label->IsLive() ? FlawOf(*label) : "";
+        if (!flaw.empty()) flaws.push_back(Format("{0} {1}: {2}", label->Host().Path(), flaw, label->GetText()));
+    }
+    if (!flaws.empty()) throw std::runtime_error(Join(flaws, "\n  "));
+});
+
+// Prints the name of every scene and of every popup that has a template.
+const Command kScreens("screens", [](Driver&, const Arguments&) {
+    for (const std::string& name : Scenes::Names()) std::puts(name.c_str());
+    for (const EnumMember& type : EnumMembers<PopupBoxType>()) {
+        if (Resources::HasTemplate(PopupBox::TemplatePath(PopupBoxType(type.value)))) std::puts(type.name.c_str());
+    }
+});
+
+}  // namespace
