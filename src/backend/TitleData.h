@@ -25,6 +25,12 @@ public:
     // Differs after every change, so that an index over a table can tell when it is stale.
     int Version() const { return version_; }
 
+    // Asking for a table's key makes it known, as reading the table does.
+    template <Record T>
+    static std::string KeyOf() {
+        return std::string(Current().tables_[kSlot<T>]->Key());
+    }
+
     template <Record T>
     const std::vector<T>& Rows() const {
         return static_cast<const TableOf<T>&>(*tables_[kSlot<T>]).rows;

@@ -110,6 +110,8 @@ struct ArenaState {
 struct ProcessState {
     std::string deviceIdentifier = "Null";
     bool DeleteAccountCheck = false;
+    // From a sign-out until the next arrival in the lobby.
+    bool isLogout = false;
     // The query of the last incoming link.
     std::string deepLinkCheck;
     // The backend's clock minus the device's.

@@ -1,0 +1,97 @@
+#include "backend/CloudCall.h"
+#include "backend/PlayFabManager.h"
+#include "core/player/UserManager.h"
+#include "core/popup/PopupBox.h"
+#include "platform/base/Lists.h"
+#include "platform/base/Log.h"
+#include "records/RunSnapshot.h"
+
+using namespace answer;
+
+void PlayFabManager::GameStartReq(bool isAds) {
+    const UserManager& user = UserManager::Ins();
+    for (const EBuffName boost : {EBuffName::orichalcumboost, EBuffName::heroslimeboost, EBuffName::mineboost}) {
+        if (!FindBy(user.buffOnOffList, &BuffOnOff::buffName, boost)) return;
+    }
+    Ads = isAds;
+
+    const auto publish = [this](const std::optional<SentItem>& ticket, const std::optional<InGameBonusReward>& bonus) {
+        OnGameStartAck.Publish(StoreSentItem(ticket, "GameStartAck") ? bonus : std::nullopt);
+    };
+    CloudCall(EServerFunction::GameStart, {{"AdsShow", isAds},
+                                           {"OriBoost", user.HasBoost(EBuffName::orichalcumboost)},
+                                           {"HeroBoost", user.HasBoost(EBuffName::heroslimeboost)},
+                                           {"MineBoost", user.HasBoost(EBuffName::mineboost)},
+                                           {"MapID", int(user.selectMap)},
+                                           {"GameStart", user.md5GameStart},
+                                           {"Version", user.md5Version},
+                                           {"KickStart", user.ingameData.kickStartCheck}})
+        .Fails(OnGameStartAck)
+        .PublishesFailureFirst()
+        .Send({Read<SentItem, InGameBonusReward>({"ItemInstance", "InGameBonusReward"}, publish)});
+}
+
+void PlayFabManager::GameEndReq(int round, int playTimeSecond, const InGameBonusReward& inGameBonusReward,
+                                int mineOriCount, int monsterOriCount) {
+    UserManager& user = UserManager::Ins();
+    user.redCount = user.blueCount = user.yellowCount = 0;
+    user.heroRedCount = user.heroBlueCount = user.heroYellowCount = 0;
+
+    CloudCall(EServerFunction::GameEnd, {{"round", std::to_string(round)},
+                                         {"playTime", std::to_string(playTimeSecond)},
+                                         {"inGameBonusReward", ToJsonText(inGameBonusReward)},
+                                         {"mineOriCount", std::to_string(mineOriCount)},
+                                         {"monsterOriCount", std::to_string(monsterOriCount)},
+                                         {"GameEnd", user.md5GameEnd},
+                                         {"Version", user.md5Version},
+                                         {"KickStart", user.ingameData.kickStartCheck},
+                                         param::ServerType(),
+                                         param::DeviceId()})
+        .Fails(OnGameEndAck)
+        .PublishesFailureFirst()
+        .Send({Store("UserInfo", user.userInfo), StoreBalanceIfWhole("Darazadezu", ECurrency::OR),
+               Read<PEndGameInfo>({"EndGameInfo"}, [this](const auto& info) { OnGameEndAck.Publish(info); })});
+}
+
+void PlayFabManager::ResurrectReq(std::function<void()> action, Ref<GameObject> revivePopup,
+                                  Ref<GameObject> loadingPopup) {
+    const auto closeLoading = [loadingPopup] { PopupBox::Ins().Close(loadingPopup); };
+    if (!FindBy(TitleTable<ShopInfo>(), &ShopInfo::ShopID, kReviveShopId)) {
+        Log::Error("ShopInfo has no row {0} for the revive", kReviveShopId);
+        return closeLoading();
+    }
+    const auto revive = [this, action = std::move(action), revivePopup, closeLoading] {
+        PopupBox::Ins().Close(revivePopup);
+        closeLoading();
+        action();
+        OnResurrected.Publish();
+    };
+    BuyWithCurrency(kReviveShopId, revive, closeLoading);
+}
+
+void PlayFabManager::ResurrectInit() {
+    NGInGameData& run = UserManager::Ins().ingameData;
+    run.ResurrectRound = run.Round + 1;
+    run.MonsterKill = 0;
+    run.BossKill = 0;
+}
+
+void PlayFabManager::ResurrectFinish(bool isResurrect) {
+    ResurrectInit();
+    const UserManager& user = UserManager::Ins();
+    const NGInGameData& run = user.ingameData;
+    const RunSnapshot snapshot{run.Round,     run.ResurrectRound, run.Gold(),
+                               run.MineLevel, run.mineOriCount,   run.monsterOriCount};
+    CloudCall(EServerFunction::GameResurrect, {{"InGameData", ToJsonText(snapshot)},
+                                               {"isResurrect", isResurrect ? "True" : "False"},
+                                               {"Version", user.md5Version}})
+        .Fails(OnBuyItemCurrencyAck)
+        .SendAndForget();
+}
+
+void PlayFabManager::TutoDoneReq(ETutorial eTutorial) {
+    CloudCall(EServerFunction::TutoDone, {{"TutorialType", int(eTutorial)}})
+        .Reports(OnTutoDoneAck)
+        .PublishesRefusalFirst()
+        .Send({Store("UserInfo", UserManager::Ins().userInfo)});
+}

@@ -1,0 +1,100 @@
+#include "backend/ClientTest.h"
+
+namespace {
+
+// Every slime is red and has 200 attack and 300 HP as sent. Every party has one buff of 10 % attack.
+class ArenaAnswersTest : public ClientTest {
+protected:
+    ArenaAnswersTest() {
+        SetTable<NFTMetaData>({{.properties = {.parts = {.body = 5}, .property = 1, .uid = 1}}});
+        SetTable<ConstValue>({{.HpCP = 10}});
+    }
+
+    static ArenaBuffInfo AttackBuff(int tenths) { return {.Slot = 1, .BuffType = EBuffType::ATK, .BuffValue = tenths}; }
+    static ArenaPartyInfo Party(const std::vector<int>& ids) {
+        ArenaPartyInfo party{.PlayFabId = "P1", .ArenaBuffInfos = {AttackBuff(100)}};
+        for (const int id : ids) party.ArenaSlimeInfos.push_back({.Id = id, .SerialImage = 1, .Hp = 300, .Atk = 200});
+        return party;
+    }
+    static std::string Stats(const std::vector<ArenaSlimeInfo>& slimes) {
+        std::vector<std::string> texts;
+        for (const ArenaSlimeInfo& slime : slimes)
+            texts.push_back(Format("{0}:{1}/{2}", slime.Id, slime.Atk, slime.Hp));
+        return Join(texts, " ");
+    }
+    std::string OwnStats() { return Stats(user.arenaMyPartyInfo.ArenaSlimeInfos); }
+
+    void EnterArena() {
+        client.GetArenaInfoReq();
+        backend.Return(
+            {{"PartyInfo", ToJsonText(Party({4, 7}))}, {"OpponentInfos", ToJsonText(std::vector{Party({1})})}});
+    }
+    void OpenBuff() {
+        client.OpenArenaBuffReq(ECurrency::OR, 1);
+        backend.Return({{"BuffInfos", ToJsonText(std::vector{AttackBuff(50)})}});
+    }
+};
+
+TEST_F(ArenaAnswersTest, EachPartyIsBuiltOnceAndOnlyABattleMultipliesHp) {
+    EnterArena();
+    client.GetArenaInfoReq();
+    backend.Return();
+    EXPECT_EQ(OwnStats(), "4:220/300 7:220/300");
+    EXPECT_EQ(Stats(user.opponentInfosPartyInfoList.at(0).ArenaSlimeInfos), "1:220/300");
+
+    client.StartArenaReq("P2", false);
+    backend.Return({{"MyPartyInfo", ToJsonText(Party({4}))}, {"OpponentPartyInfo", ToJsonText(Party({1}))}});
+    EXPECT_EQ(OwnStats(), "4:220/3000");
+    EXPECT_EQ(Stats(user.opponentInfosPartyInfo.ArenaSlimeInfos), "1:220/3000");
+
+    client.GetArenaDetailLogReq(1);
+    backend.Return({{"LogInfo", ToJsonText(ArenaBattleLogDB{.GameData = {user.arenaMyPartyInfo}})}});
+    EXPECT_EQ(Stats(user.arenaBattleDetailLogDB.GameData.myPartyInfo.ArenaSlimeInfos), "4:220/300");
+}
+
+TEST_F(ArenaAnswersTest, ABuffChangeRebuildsThePartyOfTheLatestAnswer) {
+    const std::pair<std::function<void()>, std::string> replacements[] = {
+        {[&] { client.GetArenaInfoReq(); }, "PartyInfo"},
+        {[&] { client.SetArenaPartyReq({9}); }, "ArenaPartyInfo"},
+        {[&] { client.StartArenaReq("P2", false); }, "MyPartyInfo"},
+        {[&] { client.DischargeSlimeReq(4); }, "PartyInfo"}};
+    for (const auto& [request, key] : replacements) {
+        EnterArena();
+        request();
+        backend.Return({{key, ToJsonText(Party({9}))}});
+        OpenBuff();
+        OpenBuff();
+        EXPECT_EQ(OwnStats(), "9:210/300") << key;
+    }
+
+    client.LockBuffReq(1);
+    backend.Return({{"BuffInfo", R"({"Slot":1,"Lock":true})"}});
+    EXPECT_TRUE(user.arenaBuffInfoList.at(0).Lock && user.arenaMyPartyInfo.ArenaBuffInfos.at(0).Lock);
+}
+
+TEST_F(ArenaAnswersTest, TheSlimeListTakesTheOwnPartysBuffsOnceThereIsOne) {
+    const auto readSlimes = [&] {
+        client.GetSlimeInfoReq();
+        backend.Return({{"SlimeInfos", ToJsonText(Party({3}).ArenaSlimeInfos)}});
+        return Format("{0} body {1}", Stats(user.MySlimeInfos), user.MySlimeInfos.at(0).parts.body);
+    };
+    EXPECT_EQ(readSlimes(), "3:200/300 body 0");
+    EnterArena();
+    EXPECT_EQ(readSlimes(), "3:220/300 body 5");
+
+    client.ExtendSlimeReq(3);
+    backend.Return({{"SlimeInfo", ToJsonText(ArenaSlimeInfo{.Id = 3, .RentalDate = start})}, {"Balance", "6"}});
+    EXPECT_EQ(Stats(user.MySlimeInfos), "3:220/300");
+    EXPECT_EQ(user.MySlimeInfos.at(0).RentalDate, start);
+    EXPECT_EQ(user.GetVirualCurrencyByType(ECurrency::SS), 6);
+}
+
+TEST_F(ArenaAnswersTest, AMissingBuffListCountsAsEmpty) {
+    client.SetArenaPartyReq({4});
+    backend.Return({{"ArenaPartyInfo", ToJson(Party({4})).Set("ArenaBuffInfos", nullptr).Dump()}});
+    EXPECT_EQ(OwnStats(), "4:200/300");
+    EXPECT_EQ(user.arenaMyPartyInfo.ArenaSlimeInfos.at(0).parts.body, 5);
+    EXPECT_TRUE(WasLogged("has no buff list"));
+}
+
+}  // namespace
