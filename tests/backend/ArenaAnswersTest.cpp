@@ -97,4 +97,31 @@ TEST_F(ArenaAnswersTest, AMissingBuffListCountsAsEmpty) {
     EXPECT_TRUE(WasLogged("has no buff list"));
 }
 
+TEST_F(ArenaAnswersTest, ListsOfPartiesAreBuiltButABattlesResultIsNot) {
+    const std::string parties = ToJsonText(std::vector{Party({1}), Party({2})});
+    client.GetArenaRankingReq();
+    backend.Return({{"RankingInfos", parties}});
+    EXPECT_EQ(Stats(user.rankingInfo.at(1).ArenaSlimeInfos), "2:220/300");
+    client.RefreshArenaOpponentReq(false);
+    backend.Return({{"RefreshInfos", parties}, {"Balance", "40"}});
+    EXPECT_EQ(Stats(user.opponentInfosPartyInfoList.at(1).ArenaSlimeInfos), "2:220/300");
+    EXPECT_EQ(user.GetVirualCurrencyByType(ECurrency::SA), 40);
+    client.GetArenaBattleLogReq();
+    backend.Return({{"LogInfos", ToJsonText(std::vector{ArenaBattleLogDB{.GameData = {Party({}), Party({2})}}})}});
+    EXPECT_EQ(Stats(user.arenaBattleLogDB.at(0).GameData.opponentPartyInfo.ArenaSlimeInfos), "2:200/30");
+    client.GetArenaSeasonHistoryReq();
+    backend.Return({{"Infos", R"([{"Season":3}])"}});
+    EXPECT_EQ(user.arenaSeasonHistory.at(0).Season, 3);
+
+    client.EndArenaReq(EArenaBattleResult::Win);
+    backend.Return({{"PartyInfo", ToJsonText(Party({4}))},
+                    {"ArenaInfo", R"({"Win":1})"},
+                    {"BattleReward", "2"},
+                    {"BonusReward", "3"},
+                    {"ResultScore", "-4"}});
+    EXPECT_EQ(Stats(user.arenaEndMyPartyInfo.ArenaSlimeInfos), "4:200/300");
+    EXPECT_THAT((std::array{user.arenaEndInfo.Win, user.battleReward, user.bonusReward, user.rpPlus}),
+                ElementsAre(1, 2, 3, -4));
+}
+
 }  // namespace

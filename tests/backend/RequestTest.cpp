@@ -104,4 +104,14 @@ TEST_F(RequestTest, TheInventoryIsReplacedWholeOrNotAtAll) {
     EXPECT_THAT(user.virtualCurrencyInfos, ElementsAre(testing::Pair("OR", 8)));
 }
 
+TEST_F(RequestTest, TheNewsIsAnEmptyListAfterAFailure) {
+    const std::vector<TitleNewsItem> news{{"1", "Hello"}};
+    Hear(client.OnReadTitleNews);
+    client.ReadTitleNews();
+    backend.Succeed(op::GetTitleNews::Result{news});
+    client.ReadTitleNews();
+    backend.Fail();
+    EXPECT_THAT(heard, ElementsAre(ToJsonText(news), "[] after popup"));
+}
+
 }  // namespace

@@ -200,4 +200,22 @@ TEST_F(SignInTest, InARunALostSessionFreezesTheGameUntilTheDialogCloses) {
     EXPECT_TRUE(Application::IsQuitting());
 }
 
+TEST_F(SignInTest, AClaimedFacebookAccountIsTakenOverOnYes) {
+    client.PlayFabFacebookAuthenticate();
+    backend.Fail(BackendErrorCode::LinkedAccountAlreadyClaimed);
+    PressYes();
+    EXPECT_EQ(backend.Body().Dump(), R"({"AccessToken":"facebook-token","ForceLink":true})");
+    backend.Succeed(op::Done{});
+    EXPECT_THAT(Messages(), ElementsAre(Tr(Str::AccountLinkDone)));
+    PressYes();
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(SignInTest, OnlyLinkedAccountsGetATextEvenWithoutALabel) {
+    client.GetLinkedAccounts();
+    backend.Succeed(op::GetAccountInfo::Result{.CustomIdInfo = LinkedIdentity{}});
+    EXPECT_NE(user.customIdInfo, "");
+    EXPECT_EQ(user.facebookInfo + user.googleInfo, "");
+}
+
 }  // namespace

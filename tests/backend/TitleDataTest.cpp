@@ -64,4 +64,11 @@ TEST_F(TitleDataTest, TheExchangeTableMayBeAdded) {
     EXPECT_EQ(TitleRow<TokenInfo>().Tax, 5);
 }
 
+TEST_F(TitleDataTest, TheRunTokensComeFromTheRowOfThisVersion) {
+    SetTable<MD5Hash>({{"0.0.1", "old start", "old end"}, {Application::Version(), "start", "end"}});
+    user.md5HashSet();
+    EXPECT_THAT((std::array{user.md5GameStart, user.md5GameEnd, user.md5Version}),
+                ElementsAre("start", "end", Application::Version()));
+}
+
 }  // namespace
