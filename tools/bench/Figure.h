@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 // Defining one at namespace scope adds a `name value` line to the benchmark.
 struct Figure {
@@ -9,3 +10,4 @@ struct Figure {
 
 // The seconds that the fastest of several runs took, which leaves out what other processes cost.
 double FastestOf(int runs, const std::function<void()>& work);
+double Median(std::vector<double> values);

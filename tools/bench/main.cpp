@@ -30,6 +30,11 @@ double FastestOf(int runs, const std::function<void()>& work) {
     return std::chrono::duration<double>(fastest).count();
 }
 
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return (values.at((values.size() - 1) / 2) + values.at(values.size() / 2)) / 2;
+}
+
 // Measures the figures that are named, or all.
 int main(int argc, char** argv) {
     const std::vector<std::string> wanted(argv + 1, argv + argc);

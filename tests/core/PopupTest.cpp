@@ -1,0 +1,136 @@
+#include "core/popup/Dialogs.h"
+#include "core/scenes/LoadManager.h"
+#include "driver/Finder.h"
+#include "platform/base/Time.h"
+#include "platform/scene/Scenes.h"
+#include "support/CoreTest.h"
+
+using enum PopupBoxType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Popups : public CoreTest {
+protected:
+    void Ask(const std::string& name, DialogOptions options = {}) {
+        const auto question = Dialogs::Question(name, options);
+        question->subjectYes.Subscribe(&popups, [=, this] { outcomes.push_back(name + " yes"); });
+        question->subjectNo.Subscribe(&popups, [=, this] { outcomes.push_back(name + " no"); });
+    }
+    void Enter(const std::string& scene) {
+        Scenes::Register(scene, [] {});
+        Scenes::Load(scene);
+        engine->RunFrame();
+    }
+
+    PopupBox& popups = PopupBox::Ins();
+    std::vector<std::string> outcomes;
+};
+
+TEST_F(Popups, EveryWayOfClosingReportsOneOutcome) {
+    Ask("a");
+    Tap("btYes");
+    Ask("b");
+    Tap("btNo");
+    Ask("c");
+    Tap("btPopupClose");
+    Ask("d");
+    popups.FocosClose();
+    Ask("e");
+    Dialogs::Notice("f")->subjectYes.Subscribe(&popups, [&] {
+        popups.AllClose();
+        outcomes.push_back("f");
+    });
+    popups.CloseTop();
+    EXPECT_THAT(outcomes, ElementsAre("a yes", "b no", "c no", "d no", "e no", "f"));
+    EXPECT_EQ(popups.GetPopupCount(), 0);
+}
+
+TEST_F(Popups, OneTapOutsideClosesOnePopupAndTheLowerGetsItsAreaBack) {
+    Ask("lower");
+    Ask("upper");
+    Tap("btPopupClose");
+    EXPECT_THAT(outcomes, ElementsAre("upper no"));
+    Tap("btPopupClose");
+    EXPECT_THAT(outcomes, ElementsAre("upper no", "lower no"));
+    EXPECT_THAT(Finder::Find("btPopupClose"), IsEmpty());
+}
+
+TEST_F(Popups, HigherLayersCoverLowerOnesWhateverTheOrderOfOpening) {
+    Ask("top", {.closeOutside = false});
+    Ask("bottom", {.layer = PopupCanvasType::Popup_Bottom});
+    Tap("btYes");
+    EXPECT_THAT(outcomes, ElementsAre("top yes"));
+}
+
+TEST_F(Popups, TheBackKeyPassesOverFixedPopupsAndStopsAtLoading) {
+    Ask("closable");
+    Ask("fixed", {.closeOutside = false});
+    Ref<GameObject> loading = Dialogs::Loading();
+    popups.FocosClose();
+    EXPECT_THAT(outcomes, IsEmpty());
+    Dialogs::Dismiss(loading);
+    popups.FocosClose();
+    popups.FocosClose();
+    EXPECT_THAT(outcomes, ElementsAre("closable no"));
+}
+
+TEST_F(Popups, ShowRefusesADuplicateOfTheNewestAndAMissingTemplate) {
+    const auto once = MakeParam();
+    once->isAvoidDuplication = true;
+    EXPECT_TRUE(popups.Show(PopupBoxYes, once));
+    EXPECT_FALSE(popups.Show(PopupBoxYes, once));
+    Ask("between");
+    EXPECT_TRUE(popups.Show(PopupBoxYes, once));
+    EXPECT_FALSE(popups.Show(PopupBoxSetting_Test));
+    EXPECT_TRUE(WasLogged("fail LoadAsset : PopupBoxSetting_Test"));
+}
+
+TEST_F(Popups, OverlappingLoadingPopupsGiveTheRunItsSpeedBack) {
+    for (const auto& [scene, speedAfter] : {std::pair("Game", 1.5f), std::pair("Lobby", 1.f)}) {
+        Enter(scene);
+        Time::SetScale(1.5f);
+        Ref<GameObject> first = Dialogs::Loading();
+        engine->RunFrame();
+        Ref<GameObject> second = Dialogs::Loading();
+        engine->RunFrame();
+        Dialogs::Dismiss(first);
+        EXPECT_EQ(Time::Scale(), 0);
+        Dialogs::Dismiss(second);
+        EXPECT_EQ(Time::Scale(), speedAfter);
+    }
+}
+
+TEST_F(Popups, AToastCountsGameTimeAndLeavesWithItsScene) {
+    Dialogs::Toast("Hello", 3);
+    Ref<GameObject> loading = Dialogs::Loading();
+    engine->RunFor(5);
+    Dialogs::Dismiss(loading);
+    engine->RunFor(2.8);
+    EXPECT_THAT(popups.OpenTypes(), ElementsAre(PopupBoxNotifiObjects));
+    engine->RunFor(0.4);
+    EXPECT_EQ(popups.GetPopupCount(), 0);
+
+    Dialogs::Toast("Again", 3);
+    Enter("Lobby");
+    EXPECT_EQ(popups.GetPopupCount(), 0);
+}
+
+TEST_F(Popups, TheLoadingSceneClosesThemAndFillsItsBar) {
+    Scenes::Register("Arena", [] {});
+    Ask("left open");
+    LoadManager::LoadScene(SceneType::Arena, SceneType::Lobby);
+    engine->RunFor(0.5);
+    EXPECT_EQ(popups.GetPopupCount(), 0);
+    EXPECT_EQ(Finder::TextOf(*Finder::Find("Loading_Text").at(0)), "100%");
+    engine->RunFor(0.3);
+    EXPECT_EQ(Scenes::ActiveName(), "Arena");
+
+    LoadManager::LoadScene(SceneType::Overload, SceneType::Arena);
+    engine->RunFor(2);
+    EXPECT_EQ(Scenes::ActiveName(), "Loading");
+    EXPECT_TRUE(WasLogged("Failed to load scene (sceneName:Overload)"));
+}
+
+}  // namespace

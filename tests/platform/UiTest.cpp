@@ -1,0 +1,189 @@
+#include "platform/base/Strings.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Screen.h"
+#include "platform/graphics/SpriteRenderer.h"
+#include "platform/system/Application.h"
+#include "platform/text/Markup.h"
+#include "platform/ui/Kit.h"
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Ui : public EngineTest {
+protected:
+    void Show(const ui::Nodes& nodes) {
+        ui::Canvas(GameObject::Create("Canvas"), 0, nodes);
+        engine->RunFrame();
+    }
+    void Send(InputEvent event) {
+        Input::Post(std::move(event));
+        engine->RunFrame();
+    }
+    void Gesture(Vec2 from, Vec2 to) {
+        Send({InputEvent::Kind::PointerDown, from});
+        Send({InputEvent::Kind::PointerMove, Lerp(from, to, 0.5f)});
+        Send({InputEvent::Kind::PointerUp, to});
+    }
+    void Tap(const Component& widget) { Gesture(CenterOf(widget), CenterOf(widget)); }
+    void Press(Key key) { Send({.kind = InputEvent::Kind::KeyDown, .key = key}); }
+    static Vec2 CenterOf(const Component& widget) { return widget.Host().GetBox()->ScreenRect().Center(); }
+
+    Object owner;
+};
+
+std::vector<std::string> LinesOf(const TextLayout& layout) {
+    std::vector<std::string> lines;
+    for (const TextLayout::Line& line : layout.lines) {
+        std::string& text = lines.emplace_back();
+        for (const TextLayout::Run& run : line.runs) text += run.text;
+    }
+    return lines;
+}
+
+TEST(Markup, BrokenTagsAndPlayersTextsStayPlain) {
+    EXPECT_EQ(Markup::Strip("<color=#FF0000>a<size=20>b</size></color>c"), "abc");
+    for (const char* plain : {"<color=nope>a</color>", "a < b > c", "<size=", "</size>", "<b>x"})
+        EXPECT_EQ(Markup::Strip(plain), plain);
+    EXPECT_EQ(Markup::Strip(Markup::Escape("<size=90>Bob")), "<size=90>Bob");
+}
+
+TEST(TextLayout, BreaksEachScriptWhereItsReadersWould) {
+    const auto wrapAfter = [](const std::string& text, const std::string& fits) {
+        return LinesOf(LayOutText(text, {}, LayOutText(fits, {}).size.x));
+    };
+    EXPECT_THAT(wrapAfter("merge three slimes", "merge three sl"), ElementsAre("merge three", "slimes"));
+    EXPECT_THAT(wrapAfter("ภาษาไทยง่าย", "ภาษาไทยง่"), ElementsAre("ภาษาไทย", "ง่าย"));
+    EXPECT_THAT(wrapAfter("欢迎回来。", "欢迎回来"), ElementsAre("欢迎回", "来。"));
+    EXPECT_THAT(wrapAfter("0000000", "0000"), ElementsAre("0000", "000"));
+}
+
+TEST(TextLayout, GivesEachScriptItsFace) {
+    const TextLayout layout = LayOutText("Lv5ไทยहिन्दी汉한", {});
+    std::vector<Fonts::Face> faces;
+    for (const TextLayout::Run& run : layout.lines.at(0).runs) faces.push_back(run.face);
+    using enum Fonts::Face;
+    EXPECT_THAT(faces, ElementsAre(Latin, Thai, Devanagari, testing::AnyOf(SimplifiedHan, TraditionalHan), Korean));
+    EXPECT_FALSE(layout.lacksGlyphs);
+    EXPECT_TRUE(LayOutText("\U0010FFFD", {}).lacksGlyphs);
+}
+
+TEST_F(Ui, RowsShareTheRoomAndFollowTheWindow) {
+    Ref<Box> fixed, one, three;
+    Show({ui::Row(
+              {ui::Stack({}).Size(100).Bind(fixed), ui::Spacer().Bind(one), ui::Stack({}).Grow(3).FillY().Bind(three)})
+              .Gap(10)
+              .Padding(20)
+              .FillX()
+              .At(Anchor::Top)});
+    EXPECT_EQ(one->Size().x, 440);
+    EXPECT_EQ(three->Size(), (Vec2{1320, 100}));
+
+    fixed->Host().SetActive(false);
+    Screen::Resize({1170, 540});
+    engine->RunFrame();
+    EXPECT_EQ(one->ScreenRect().origin.x, 10);
+    EXPECT_EQ(three->ScreenRect().Max().x, 1160);
+}
+
+TEST_F(Ui, LabelsWrapOrShrinkAndReportWhatCannotBeRead) {
+    const std::string text = "A rather long sentence about slimes";
+    Ref<Label> wrapped, shrunk, crushed;
+    Show({ui::Column({ui::Body(wrapped, text)}).Width(300), ui::Label(shrunk, text).Width(500),
+          ui::Label(crushed, text).Width(150)});
+    EXPECT_GT(wrapped->Host().GetBox()->Size().y, 2 * shrunk->Host().GetBox()->Size().y);
+    EXPECT_FALSE(wrapped->Overflows() || shrunk->Overflows());
+    EXPECT_TRUE(crushed->Overflows());
+}
+
+TEST_F(Ui, AButtonNeedsPressAndReleaseOnItself) {
+    Ref<Button> button;
+    Ref<GameObject> cover;
+    int clicks = 0;
+    Show({ui::Button(button, "Go").OnClick(&owner, [&] { ++clicks; }), ui::Stack({}).Fill().BlockInput().Bind(cover)});
+    Tap(*button);
+    cover->SetActive(false);
+    Gesture(CenterOf(*button), {0, 0});
+    button->SetInteractable(false);
+    Tap(*button);
+    EXPECT_EQ(clicks, 0);
+    button->SetInteractable(true);
+    Tap(*button);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Ui, DraggingAListScrollsItAndDoesNotClick) {
+    Ref<ScrollArea> scroll;
+    int clicks = 0;
+    ui::Nodes rows;
+    for (int i = 0; i < 30; ++i) rows.push_back(ui::Button("Row").OnClick(&owner, [&] { ++clicks; }));
+    Show({ui::Scroll(ui::Column(rows).Gap(0)).Size(400).Bind(scroll)});
+    Gesture({960, 600}, {960, 560});
+    const float released = scroll->Offset();
+    engine->RunFor(2);
+    EXPECT_GE(released, 40);
+    EXPECT_GT(scroll->Offset(), released);
+
+    Send({.kind = InputEvent::Kind::Wheel, .wheel = -100});
+    engine->RunFor(2);
+    EXPECT_EQ(scroll->Offset(), scroll->MaxOffset());
+    Gesture({960, 200}, {960, 200});
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Ui, TabsSlidersAndDropdownsTakeThePointer) {
+    Ref<Toggle> first, second;
+    Ref<Slider> slider;
+    Ref<Dropdown> dropdown;
+    Show({ui::Column({ui::Tabs({ui::Tab(first, "A"), ui::Tab(second, "B")}), ui::Slider(slider),
+                      ui::Dropdown(dropdown, {"One", "Two"})})
+              .Width(600)});
+    Tap(*second);
+    Tap(*second);
+    EXPECT_TRUE(second->IsOn() && !first->IsOn());
+    Tap(*slider);
+    EXPECT_NEAR(slider->Value(), 0.5, 0.01);
+    Gesture(CenterOf(*slider), {1900, 0});
+    EXPECT_EQ(slider->Value(), 1);
+    Tap(*dropdown);
+    Tap(GameObject::Find("Option1")->Require<Button>());
+    EXPECT_EQ(dropdown->caption->GetText(), "Two");
+    EXPECT_FALSE(GameObject::Find("Option1"));
+}
+
+TEST_F(Ui, AFieldEditsWholeCharactersPastesAndMasks) {
+    Ref<InputField> field;
+    std::string ended;
+    Show({ui::InputField(field)});
+    field->onEndEdit.Subscribe(&owner, [&](const std::string& text) { ended = text; });
+    Tap(*field);
+    Send({.kind = InputEvent::Kind::Text, .text = "aน้z"});
+    Press(Key::Left);
+    Press(Key::Backspace);
+    Application::SetClipboard(" 汉\n");
+    Press(Key::Paste);
+    field->SetMasked(true);
+    Press(Key::Enter);
+    EXPECT_EQ(ended, "a汉z");
+    EXPECT_EQ(field->label->GetText(), "•••");
+}
+
+TEST_F(Ui, SpritesAreDrawnInOrderAndAnIdleScreenDoesNoWork) {
+    GameObject& stage = Camera::CreateMain().Host().AddChild("Stage", {0, 0, 10});
+    AddSprite(stage, "Front", "UI/Kit/Round", {-5, 0}, 1).color = {1, 0, 0};
+    AddSprite(stage, "Behind", "UI/Kit/Round", {-5, 0}, 0).color = {0, 1, 0};
+    Show({ui::Panel({ui::Body("Hello สไลม์"), ui::Button("Go").Add(ui::Dot()), ui::Spinner()})});
+    EXPECT_EQ(Screen::Capture().At({460, 540}), (Color{1, 0, 0}));
+
+    const int uploads = Painter::UploadCount();
+    const int layouts = Box::LayoutCount();
+    for (int i = 0; i < 5; ++i) {
+        engine->RunFor(0.2);
+        Screen::Draw();
+    }
+    EXPECT_EQ(Painter::UploadCount(), uploads);
+    EXPECT_EQ(Box::LayoutCount(), layouts);
+}
+
+}  // namespace
