@@ -3,6 +3,7 @@
 #include "core/Registry.h"
 #include "core/player/UserManager.h"
 #include "core/scenes/LogoManager.h"
+#include "local/ads/LocalAds.h"
 #include "local/backend/LocalBackend.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Scenes.h"
@@ -11,6 +12,9 @@
 namespace {
 
 void ProvideServices(const Options& options) {
+    const auto ads = std::make_shared<local::LocalAds>();
+    Services::Provide<AdMediation>(ads);
+    Services::Provide<MobileAds>(ads);
     Services::Provide<Backend>(
         std::make_shared<local::LocalBackend>(options.engine.userFolder, options.titleDataFolder));
 }

@@ -3,6 +3,7 @@
 #include "core/popup/PopupCanvas.h"
 #include "core/popup/dialogs/PopupBoxLoading.h"
 #include "core/popup/dialogs/PopupBoxNotifiObjects.h"
+#include "core/popup/dialogs/PopupBoxVideo.h"
 #include "core/popup/dialogs/PopupBoxYes.h"
 #include "core/popup/dialogs/PopupBoxYesNo.h"
 #include "core/scenes/LoadManager.h"
@@ -34,4 +35,5 @@ void RegisterCore(EPatchType patchType) {
     RegisterPopup<PopupBoxYesNo>(PopupBoxType::PopupBoxYesNo);
     RegisterPopup<PopupBoxNotifiObjects>(PopupBoxType::PopupBoxNotifiObjects);
     RegisterPopup<PopupBoxLoading>(PopupBoxType::PopupBoxLoading);
+    RegisterPopup<PopupBoxVideo>(PopupBoxType::PopupBoxVideo);
 }

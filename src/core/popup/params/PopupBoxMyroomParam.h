@@ -1,0 +1,5 @@
+#pragma once
+
+#include "core/popup/PopupBoxBaseParam.h"
+
+struct PopupBoxMyroomParam : PopupBoxBaseParam {};
