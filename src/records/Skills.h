@@ -6,6 +6,8 @@
 #include "platform/base/Record.h"
 #include "platform/base/StringId.h"
 
+enum class ArenaLegendarySkill { FireStrike = 13, IceSpike, SparkBeam, LeafVine, LightAngel, DarkHole };
+
 // One level of one skill.
 struct Skill {
     int SkillID = 0;
@@ -35,6 +37,14 @@ struct Skill {
            TargetCount, Value, DebuffProb, DebuffType, DebuffDR, DebuffValue, CPValue, SkillDelay)
 };
 using SkillTable = std::vector<Skill>;
+
+// The first row of the skill that is for this level or for every level; null without one.
+inline const Skill* FindSkill(const SkillTable& skills, int skillId, int level) {
+    for (const Skill& row : skills) {
+        if (row.SkillID == skillId && (row.SkillLv == level || row.SkillLv == -1)) return &row;
+    }
+    return nullptr;
+}
 
 struct SkillIcon {
     int SkillID = 0;
