@@ -360,7 +360,7 @@ def generate():
         )
         write_around(f"Arena/Skill/Skill_{skill_id:02d}", 320, 320, draw(), scale=1.25)
     no_skill = tube("M-50 0H50", "#FFFFFF", 22, 6)
-    write_around("UI/Arena/SkillIcon/Skill_None", 160, 160, skill_icon(no_skill, "stone", False))
+    write_around("UI/Arena/SkillIcon/Skill_None", 160, 160, skill_icon(no_skill, "rock", False))
     for number in range(1, 7):
         write_around(f"Arena/Bullet/{number}", 160, 80, bullet(number), origin=(116, 40))
         write_around(f"Arena/Impact/{number}", 200, 200, impact(number))
