@@ -1,26 +1,16 @@
 #include "local/Secrets.h"
 
 #include <array>
-#include <span>
 #include <stdexcept>
 #include <vector>
 
+#include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <openssl/sha.h>
 
 #include "platform/base/Format.h"
+#include "platform/system/Sha256.h"
 
 namespace local {
-namespace {
-
-std::string ToHex(std::span<const unsigned char> bytes) {
-    constexpr std::string_view kDigits = "0123456789abcdef";
-    std::string text;
-    for (const unsigned char byte : bytes) text += {kDigits[byte / 16], kDigits[byte % 16]};
-    return text;
-}
-
-}  // namespace
 
 std::string RandomHex(int byteCount) {
     std::vector<unsigned char> bytes(byteCount);
@@ -29,10 +19,17 @@ std::string RandomHex(int byteCount) {
 }
 
 std::string HashKey(std::string_view salt, std::string_view key) {
-    const std::string text = Format("{0}:{1}:{2}", salt.size(), salt, key);
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
-    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
-    return ToHex(digest);
+    return Sha256(Format("{0}:{1}:{2}", salt.size(), salt, key));
+}
+
+std::string HashPassword(std::string_view salt, std::string_view password) {
+    constexpr uint64_t kCost = 1 << 15, kBlockSize = 8, kLanes = 1, kMemoryLimit = 64 << 20;
+    std::array<unsigned char, 32> hash;
+    if (EVP_PBE_scrypt(password.data(), password.size(), reinterpret_cast<const unsigned char*>(salt.data()),
+                       salt.size(), kCost, kBlockSize, kLanes, kMemoryLimit, hash.data(), hash.size()) != 1) {
+        throw std::runtime_error("the password cannot be hashed");
+    }
+    return ToHex(hash);
 }
 
 }  // namespace local

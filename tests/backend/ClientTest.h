@@ -26,6 +26,10 @@ struct FakeAnalytics : Analytics {
 };
 
 struct FakePlayGames : PlayGames {
+    void Activate() override {}
+    bool HasLocalUser() const override { return true; }
+    void Authenticate(std::function<void(bool)> onDone) override { onDone(authenticated); }
+    std::string PlayerId() const override { return "games-id"; }
     bool IsAuthenticated() const override { return authenticated; }
     std::string ServerAuthCode() const override { return "games-code"; }
     void SignOut() override { authenticated = false; }

@@ -14,6 +14,10 @@ constexpr float kReadyProgress = 0.9f;
 
 }  // namespace
 
+bool IsActiveScene(SceneType scene) {
+    return Scenes::ActiveName() == EnumName(scene);
+}
+
 void LoadManager::LoadScene(SceneType next, SceneType before) {
     nextScene = next;
     beforeScene = before;

@@ -8,6 +8,8 @@
 // A member's name is the scene's name.
 NAMED_ENUM(SceneType, None, Login, Loading, StartInGame, Lobby, Game, Tuto, Overload, Arena, End);
 
+bool IsActiveScene(SceneType scene);
+
 // The loading scene, which shows a bar while the next scene loads.
 class LoadManager : public Component {
 public:
