@@ -17,6 +17,7 @@ Functions AllFeatures() {
     RegisterAccountFunctions(functions);
     RegisterExchangeFunctions(functions);
     RegisterMarketFunctions(functions);
+    RegisterRunFunctions(functions);
     RegisterStakingFunctions(functions);
     return functions;
 }

@@ -10,6 +10,7 @@ Functions AllFeatures();
 void RegisterAccountFunctions(Functions& functions);
 void RegisterExchangeFunctions(Functions& functions);
 void RegisterMarketFunctions(Functions& functions);
+void RegisterRunFunctions(Functions& functions);
 void RegisterStakingFunctions(Functions& functions);
 
 }  // namespace local

@@ -1,0 +1,138 @@
+#include "local/Secrets.h"
+#include "local/backend/Call.h"
+#include "local/backend/functions/Features.h"
+#include "platform/base/Lists.h"
+#include "platform/base/Random.h"
+#include "records/RunReward.h"
+#include "strings/RunScreens.h"
+
+namespace local {
+namespace {
+
+const ServerCode kNoOpenRun{400, Str::RunAlreadyReported};
+const ServerCode kAlreadyRevived{401, Str::RunAlreadyRevived};
+
+// A player's run from "GameStart" to "GameEnd". The reward rests on this record, not on what the client sends back.
+struct OpenRun {
+    InGameBonusReward granted;
+    bool hasOriBoost = false;
+    bool watchedVideo = false;
+    bool revived = false;
+    RECORD(OpenRun, granted, hasOriBoost, watchedVideo, revived)
+};
+
+OpenRun LoadRun(Call& call) {
+    const auto run = call.db.First<OpenRun>("SELECT run FROM runs WHERE player = ?", call.player.Id());
+    Require(run.has_value(), kNoOpenRun);
+    return *run;
+}
+
+void SaveRun(Call& call, const OpenRun& run) {
+    call.db.Execute("INSERT OR REPLACE INTO runs VALUES (?, ?)", call.player.Id(), run);
+}
+
+const MD5Hash& VersionTokens(Call& call) {
+    return Found(FindBy(call.tables.Rows<MD5Hash>(), &MD5Hash::Version, call.Param<std::string>("Version")),
+                 kOutdatedClient);
+}
+
+bool UsesBoost(Call& call, std::string_view parameter, EBuffName boost) {
+    const bool asked = call.Param<bool>(parameter);
+    Require(!asked || call.player.OwnsItemNumbered(int(boost)), kNotOwned);
+    return asked;
+}
+
+int DrawAllowance(float percent, int least, int most) {
+    return Random::Range(0.f, 100.f) < percent ? Random::Range(least, most + 1) : 0;
+}
+
+void GrantAllowances(InGameBonusReward& granted, const InfiniteModeBonus& odds) {
+    granted.mineOriMaxCount = DrawAllowance(odds.DarazadezuMineProbability, odds.MineClaimMin, odds.MineClaimMax);
+    granted.monsterOriMaxCount =
+        DrawAllowance(odds.DarazadezuMonsterProbability, odds.MonsterClaimMin, odds.MonsterClaimMax);
+    granted.isMineOri = granted.mineOriMaxCount > 0;
+    granted.isMonsterOri = granted.monsterOriMaxCount > 0;
+}
+
+// A run that was never reported gives way to the new one.
+void GameStart(Call& call) {
+    Require(call.Param<std::string>("GameStart") == VersionTokens(call).GameStart, kOutdatedClient);
+    const auto map = call.Param<PInfinityMap>("MapID");
+    Require(map == PInfinityMap::Normal || call.player.OwnsItemNumbered(int(map)), kNotOwned);
+    Require(!call.Param<bool>("KickStart") || call.player.Uses("mineslot.1") >= kKickStartSlots, kNotOwned);
+    UsesBoost(call, "HeroBoost", EBuffName::heroslimeboost);
+    const bool hasMineBoost = UsesBoost(call, "MineBoost", EBuffName::mineboost);
+
+    OpenRun run;
+    run.hasOriBoost = UsesBoost(call, "OriBoost", EBuffName::orichalcumboost);
+    run.watchedVideo = call.Param<bool>("AdsShow");
+    run.granted.encryptedMineMonsterOri = RandomHex(16);
+    run.granted.buyOriBoost = run.hasOriBoost ? "true" : "false";
+    run.granted.buyMineBoost = hasMineBoost ? "true" : "false";
+    if (call.player.Uses(TicketItemId()) > 0) {
+        call.Answer("ItemInstance", call.UseTicket());
+        const auto& odds = call.tables.Rows<InfiniteModeBonus>();
+        GrantAllowances(run.granted, Found(FindBy(odds, &InfiniteModeBonus::Boost, int(hasMineBoost)), kServerFault));
+    }
+    SaveRun(call, run);
+    call.Answer("InGameBonusReward", run.granted);
+}
+
+int AllowedFinds(Call& call, std::string_view parameter, int allowance) {
+    const int claimed = call.Param<int>(parameter);
+    Require(claimed >= 0, kBadCount);
+    return std::min(claimed, allowance);
+}
+
+void GameEnd(Call& call) {
+    Require(call.Param<std::string>("GameEnd") == VersionTokens(call).GameEnd, kOutdatedClient);
+    const OpenRun run = LoadRun(call);
+    const auto echoed = call.Param<InGameBonusReward>("inGameBonusReward");
+    Require(echoed.encryptedMineMonsterOri == run.granted.encryptedMineMonsterOri, kNoOpenRun);
+    const int round = call.Param<int>("round");
+    Require(round >= 0, kBadCount);
+    const int64_t finds = int64_t(AllowedFinds(call, "mineOriCount", run.granted.mineOriMaxCount)) +
+                          AllowedFinds(call, "monsterOriCount", run.granted.monsterOriMaxCount);
+
+    const RunReward reward =
+        ComputeRunReward(call.tables.Rows<InfiniteModeReward>(), round, finds, run.hasOriBoost, run.watchedVideo);
+    const int balance = call.player.Earn(ECurrency::OR, int64_t(reward.base) + reward.bonus);
+    PUserInfo info = call.player.UserInfo();
+    const bool isBest = round > info.bestRound;
+    if (isBest) info.bestRound = round;
+    call.player.SetUserInfo(info);
+    call.db.Execute("DELETE FROM runs WHERE player = ?", call.player.Id());
+    call.Emit(RunFinished{round});
+
+    call.Answer("UserInfo", info);
+    call.Answer("EndGameInfo", PEndGameInfo{isBest, reward.base, reward.bonus});
+    call.Answer("Darazadezu", balance);
+}
+
+void GameResurrect(Call& call) {
+    OpenRun run = LoadRun(call);
+    Require(!run.revived, kAlreadyRevived);
+    run.revived = true;
+    SaveRun(call, run);
+}
+
+void TutoDone(Call& call) {
+    PUserInfo info = call.player.UserInfo();
+    (call.Param<ETutorial>("TutorialType") == ETutorial::Arena ? info.isArenaTutorial : info.isTutoClear) = true;
+    call.player.SetUserInfo(info);
+    call.Answer("UserInfo", info);
+}
+
+}  // namespace
+
+void RegisterRunFunctions(Functions& functions) {
+    functions.AddTables(
+        "CREATE TABLE IF NOT EXISTS runs (player TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,"
+        " run TEXT NOT NULL)");
+    functions.Add(EServerFunction::GameStart, GameStart);
+    functions.Add(EServerFunction::GameEnd, GameEnd);
+    functions.Add(EServerFunction::GameResurrect, GameResurrect);
+    functions.Add(EServerFunction::TutoDone, TutoDone);
+}
+
+}  // namespace local
