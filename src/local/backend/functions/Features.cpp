@@ -15,6 +15,7 @@ Functions AllFeatures() {
     functions.AddComputedTable<ServerErrorCode>([](const auto&, DateTime) { return ServerCode::Table(); });
 
     RegisterAccountFunctions(functions);
+    RegisterArenaFunctions(functions);
     RegisterExchangeFunctions(functions);
     RegisterMarketFunctions(functions);
     RegisterRunFunctions(functions);

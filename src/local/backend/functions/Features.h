@@ -8,6 +8,7 @@ namespace local {
 Functions AllFeatures();
 
 void RegisterAccountFunctions(Functions& functions);
+void RegisterArenaFunctions(Functions& functions);
 void RegisterExchangeFunctions(Functions& functions);
 void RegisterMarketFunctions(Functions& functions);
 void RegisterRunFunctions(Functions& functions);
