@@ -3,6 +3,7 @@
 #include "core/Registry.h"
 #include "core/player/UserManager.h"
 #include "core/scenes/LogoManager.h"
+#include "effects/Registry.h"
 #include "local/ads/LocalAds.h"
 #include "local/backend/LocalBackend.h"
 #include "platform/base/Random.h"
@@ -26,6 +27,7 @@ void InstallGame(const Options& options) {
     if (options.language) UserManager::SetSystemLanguge(*options.language);
     ProvideServices(options);
     RegisterCore(options.patchType);
+    RegisterArtTools();
 }
 
 void StartGame(const Options& options) {

@@ -29,20 +29,13 @@ void JsonManager::LoadJson() {
 }
 
 std::string JsonManager::GetString(StringId id) {
-    const std::vector<String>& rows = Rows();
-    if (rows.empty()) {
+    if (Rows().empty()) {
         Log::Error("String Json is null.! (ID : {0} )", int(id));
         return "null";
     }
-    if (const int version = TitleData::Current().Version(); std::exchange(indexedVersion_, version) != version) {
-        index_.clear();
-        for (size_t i = 0; i < rows.size(); ++i) index_.try_emplace(rows[i].Index, i);
-    }
+    RefreshIndex();
     const auto found = index_.find(int(id));
-    if (found == index_.end()) return kMissingText;
-    const ESystemLanguge language = UserManager::eSystemLanguge();
-    Fonts::SetLanguageFont(FontOf(language), language == ESystemLanguge::CHT);
-    return ReplaceAll(rows[found->second].Text(language), "\\n", "\n");
+    return found == index_.end() ? kMissingText : ReplaceAll(found->second, "\\n", "\n");
 }
 
 std::string JsonManager::GetString(StringId id, Label& label) {
@@ -54,4 +47,23 @@ std::string JsonManager::GetString(StringId id, Label& label) {
 const std::vector<String>& JsonManager::Rows() const {
     const std::vector<String>& fromTitle = TitleTable<String>();
     return fromTitle.empty() ? strings_ : fromTitle;
+}
+
+void JsonManager::RefreshIndex() {
+    const int version = TitleData::Current().Version();
+    const ESystemLanguge language = UserManager::eSystemLanguge();
+    if (version == indexedVersion_ && language == indexedLanguage_) return;
+    indexedVersion_ = version;
+    indexedLanguage_ = language;
+    Fonts::SetLanguageFont(FontOf(language), language == ESystemLanguge::CHT);
+
+    texts_.clear();
+    index_.clear();
+    for (const String& row : Rows()) texts_ += row.Text(language);
+    std::string_view rest = texts_;
+    for (const String& row : Rows()) {
+        const size_t length = row.Text(language).size();
+        index_.try_emplace(row.Index, rest.substr(0, length));
+        rest.remove_prefix(length);
+    }
 }

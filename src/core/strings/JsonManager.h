@@ -10,6 +10,7 @@
 
 class Label;
 struct String;
+enum class ESystemLanguge : int;
 
 // The numbered texts in the player's language: from title data once that has rows, before that from the local copy.
 // It also chooses the language's font, for all labels at once.
@@ -29,11 +30,14 @@ public:
 
 private:
     const std::vector<String>& Rows() const;
+    void RefreshIndex();
 
     std::vector<String> strings_;
-    // The position of the first row of each id.
-    std::unordered_map<int, size_t> index_;
+    // The first row of each id in the player's language, as views into one block so that a large table stays compact.
+    std::string texts_;
+    std::unordered_map<int, std::string_view> index_;
     int indexedVersion_ = -1;
+    ESystemLanguge indexedLanguage_{};
 };
 
 // The text of an id; with arguments it is a `Format` pattern.

@@ -38,6 +38,8 @@ void OpenWindow(bool fullscreen) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+    // Keeps the graphics driver loaded when a window closes: it never frees its own memory, and loads slowly.
+    [[maybe_unused]] static const int pinned = SDL_GL_LoadLibrary(nullptr);
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     state.window = SDL_CreateWindow("Bloopland", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(state.size.x),
