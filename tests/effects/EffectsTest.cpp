@@ -22,12 +22,16 @@ protected:
 };
 
 TEST_F(Effects, TheLetterboxKeepsNineBySixteen) {
-    const std::pair<Vec2, Rect> cases[] = {{{1080, 1920}, {{0, 0}, {1, 1}}}, {{1080, 2400}, {{0, 0}, {1, 0.93333f}}}, {{1440, 1920}, {{0.125f, 0}, {0.75f, 1}}}};
+    const std::pair<Vec2, Rect> cases[] = {{{1080, 1920}, {{0, 0}, {1, 1}}},
+                                           {{1080, 2400}, {{0, 0}, {1, 0.93333f}}},
+                                           {{1440, 1920}, {{0.125f, 0}, {0.75f, 1}}}};
     for (const auto& [screen, viewport] : cases) {
         Screen::Resize(screen);
         camera.viewport = {{0, 0}, {1, 1}};
         camera.Host().Add<CamaraScape>();
-        EXPECT_NEAR((camera.viewport.origin - viewport.origin).Length() + (camera.viewport.size - viewport.size).Length(), 0, 1e-4);
+        EXPECT_NEAR(
+            (camera.viewport.origin - viewport.origin).Length() + (camera.viewport.size - viewport.size).Length(), 0,
+            1e-4);
     }
 }
 
@@ -117,7 +121,8 @@ TEST_F(Effects, AnIndexOutsideItsListIsLoggedAndIgnored) {
     object.Add<Art_FxInstantiate>().Fxs(3);
     object.Add<ArtTestMapBatch>().bottomGround = object.Add<SpriteRenderer>();
     engine->RunFrame();
-    for (const std::string list : {"FxInfos", "faceMats", "soundFx", "bottomGroundMtrs"}) EXPECT_TRUE(WasLogged(list + " has no entry"));
+    for (const std::string list : {"FxInfos", "faceMats", "soundFx", "bottomGroundMtrs"})
+        EXPECT_TRUE(WasLogged(list + " has no entry"));
 }
 
 TEST_F(Effects, TheRingStepsInWholeDegreesAndIsEmptyForAFrameWhenItShrinks) {

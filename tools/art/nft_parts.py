@@ -439,15 +439,18 @@ def layers():
         for variant, marking in enumerate(markings(paint), 1)
     }
 
+    # Only the sample slime of the art test scene wears these.
+    sample_eye, sample_head = {9201: eyes()[6]}, {42: heads()[2]}
+
     def raised(drawings, height=LIFT):
         return {part_id: group(drawing, y=-height) for part_id, drawing in drawings.items()}
 
     return {
         "05_Foot/foot": numbered(feet()) | numbered(pedestals(), 9200),
         "04_Body/body": raised(bodies | legendary(legendary_body)),
-        "02_Eye/eye": raised(numbered(eyes()) | legendary(legendary_eyes)),
+        "02_Eye/eye": raised(numbered(eyes()) | legendary(legendary_eyes) | sample_eye),
         "03_Mouth/mouth": raised(numbered(mouths())),
-        "01_Head/head": raised(numbered(heads()) | legendary(legendary_head), LIFT + 86),
+        "01_Head/head": raised(numbered(heads()) | legendary(legendary_head) | sample_head, LIFT + 86),
         "00_Acc/acc": raised(numbered(accessories()) | legendary(legendary_accessory)),
     }
 

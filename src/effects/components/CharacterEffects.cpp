@@ -45,7 +45,8 @@ void FaceChange::Face(int matNum) {
 
 void Fx_ClothAttach::OnEnable() {
     for (Fx_ClothInfo& info : fx_ClothInfos) {
-        if (GameObject* target = GameObject::Find(info.target)) info.recordPrefab = info.attachPrefab.CopyAt(*target, target);
+        if (GameObject* target = GameObject::Find(info.target))
+            info.recordPrefab = info.attachPrefab.CopyAt(*target, target);
     }
 }
 

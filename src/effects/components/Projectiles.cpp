@@ -43,7 +43,8 @@ void FxPet11Translate::OnFrame() {
 }
 
 void FxPet11Translate::OnTriggerEnter(Collider& other) {
-    if (other.Host().tag == kProjectileTag) Host().SetRotation(Quat::FromEuler(Host().Rotation().Euler() - Vec3{0, 180, 0}));
+    if (other.Host().tag == kProjectileTag)
+        Host().SetRotation(Quat::FromEuler(Host().Rotation().Euler() - Vec3{0, 180, 0}));
 }
 
 void Fx_CreateStayDel::OnStart() {

@@ -14,7 +14,10 @@ AnimatorGraph CharacterGraph() {
     std::vector<Clip> clips{
         Clip("Idle", 1.4f).Loop().Track(kPicture, Property::ScaleY, {{0, 1}, {0.5f, 1.06f}, {1, 1}}),
         Clip("Run", 0.4f).Loop().Track(kPicture, Property::Y, {{0, 0}, {0.5f, 0.25f}, {1, 0}}),
-        Clip("Damage", 0.3f).Track(kPicture, Property::Flash, {{0, 1}, {1, 0}}).Track(kPicture, Property::Rotation, {{0, 0}, {0.3f, 14}, {1, 0}}).Then("Idle"),
+        Clip("Damage", 0.3f)
+            .Track(kPicture, Property::Flash, {{0, 1}, {1, 0}})
+            .Track(kPicture, Property::Rotation, {{0, 0}, {0.3f, 14}, {1, 0}})
+            .Then("Idle"),
         // The trigger leads here, and the emote's number leads on.
         Clip("Emote", 0.1f).Then("Idle"),
     };
@@ -27,7 +30,9 @@ AnimatorGraph CharacterGraph() {
         clips.push_back(Clip(name, 0.8f)
                             .Track(kPicture, Property::Y, {{0, 0}, {0.5f, height}, {1, 0}})
                             .Track(kPicture, Property::Rotation, {{0, 0}, {1, id > 5 ? 360.f : 0}})
-                            .Event(0, "Emote").Event(1, "EmoteEnd").Then("Idle"));
+                            .Event(0, "Emote")
+                            .Event(1, "EmoteEnd")
+                            .Then("Idle"));
         transitions.push_back(Transition::When("EmoteID", id, name).From({"Emote"}));
     }
     return AnimatorGraph(std::move(clips), std::move(transitions));
@@ -58,8 +63,15 @@ GameObject& Character(std::string name, Sprite sprite, Vec3 position, float scal
 }
 
 Prefab Burst(std::string particle, Color color) {
-    const ParticleSettings settings{.sprite = "Effect/Sprite/" + particle, .burst = 12, .life = {0.5f, 0.8f}, .speed = {1.5f, 3.5f},
-                                    .angle = {20, 160}, .size = {0.3f, 0.55f}, .spin = {-180, 180}, .gravity = 4, .colors = {color},
+    const ParticleSettings settings{.sprite = "Effect/Sprite/" + particle,
+                                    .burst = 12,
+                                    .life = {0.5f, 0.8f},
+                                    .speed = {1.5f, 3.5f},
+                                    .angle = {20, 160},
+                                    .size = {0.3f, 0.55f},
+                                    .spin = {-180, 180},
+                                    .gravity = 4,
+                                    .colors = {color},
                                     .destroyWhenDone = true};
     return {"Fx_" + particle, [settings](GameObject& effect) {
                 effect.Add<BillboardRotateScript>();

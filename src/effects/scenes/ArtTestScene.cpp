@@ -34,20 +34,23 @@ ArtTestMapBatch& BuildRing() {
     auto& batch = Place("ArtTestMapBatch", {-5.4f, 0, 3.4f}).Add<ArtTestMapBatch>();
     batch.nullPf = {"Holder"};
     for (const std::string color : {"Red", "Blue", "Green", "Pink", "Yellow"}) {
-        batch.peoples.push_back({color, [=](GameObject& person) { AddFigure(person, "Lobby/Villager" + color, 0.7f); }});
+        batch.peoples.push_back(
+            {color, [=](GameObject& person) { AddFigure(person, "Lobby/Villager" + color, 0.7f); }});
     }
     batch.bottomBoard = {"Board", [](GameObject& board) { AddFloor(board, "UI/Kit/Tile", {1.3f, 1.3f}, 1); }};
     batch.distance = 2.7f;
     batch.bottomBoardCount = 6;
     batch.bottomGround = AddFloor(batch.Host(), "UI/Kit/Field", {7.4f, 7.4f}, 0);
-    for (const uint32_t color : {0xF3D9A4, 0x9BE4FF, 0xD7A8FF}) batch.bottomGroundMtrs.push_back(std::make_shared<Material>(Material{Color::Hex(color)}));
+    for (const uint32_t color : {0xF3D9A4, 0x9BE4FF, 0xD7A8FF})
+        batch.bottomGroundMtrs.push_back(std::make_shared<Material>(Material{Color::Hex(color)}));
     return batch;
 }
 
 Art_FxInstantiate& BuildSpawner() {
     auto& spawner = Place("Art_FxInstantiate", {0.6f, 0, 3}).Add<Art_FxInstantiate>();
     AddFloor(spawner.Host(), "Effect/Sprite/Ring", {2, 2}, 0);
-    spawner.soundFx = {Burst("Star", Palette::Gold), Burst("Heart", Palette::Coral), Burst("Shard", Color::Hex(0x9BE4FF))};
+    spawner.soundFx = {Burst("Star", Palette::Gold), Burst("Heart", Palette::Coral),
+                       Burst("Shard", Color::Hex(0x9BE4FF))};
     return spawner;
 }
 
@@ -58,12 +61,16 @@ void BuildEmoter() {
     std::iota(keys.emoteNums.begin(), keys.emoteNums.end(), 1);
     auto& effects = slime.Add<AnimalFxController>();
     effects.FxInfos = {{.isWorld = true}};
-    for (const char* particle : {"Dot", "Leaf", "Spark", "Star", "Confetti"}) effects.FxGrade.push_back(Burst(particle, Palette::White));
+    for (const char* particle : {"Dot", "Leaf", "Spark", "Star", "Confetti"})
+        effects.FxGrade.push_back(Burst(particle, Palette::White));
     auto& face = slime.Add<FaceChange>();
     face.CharFace = slime.GetInChildren<SpriteRenderer>();
     face.faceMats = {std::make_shared<Material>(), std::make_shared<Material>(Material{Color::Hex(0xFFE2B0)})};
     auto& cloth = slime.Add<Fx_ClothAttach>();
-    cloth.fx_ClothInfos = {{{"Halo", [](GameObject& halo) { AddFloor(halo, "Effect/Sprite/Ring", {2.6f, 2.6f}, 0).color = Palette::Gold; }}, slime.name}};
+    cloth.fx_ClothInfos = {
+        {{"Halo",
+          [](GameObject& halo) { AddFloor(halo, "Effect/Sprite/Ring", {2.6f, 2.6f}, 0).color = Palette::Gold; }},
+         slime.name}};
     cloth.SetEnabled(false);
 
     Animator& animator = slime.Require<Animator>();
@@ -89,23 +96,23 @@ Fx_LaserSensor& BuildRange() {
     AddFigure(launcher.Host(), "InGamePrefab/Slime/Slime_001_3");
     launcher.objectBody = launcher.Host();
     launcher.createSensor = {"Projectile", [](GameObject& shot) {
-        BuildShot(shot, "Arena/Bullet/1");
-        shot.Add<RigidBody>();
-        auto& projectile = shot.Add<CtrlProjectile>();
-        projectile.impactFx = Burst("Flame", Color::Hex(0xFF8330));
-        projectile.projectileSpeed = 2;
-        projectile.delTime = 3;
-        projectile.isProjectile = true;
-    }};
+                                 BuildShot(shot, "Arena/Bullet/1");
+                                 shot.Add<RigidBody>();
+                                 auto& projectile = shot.Add<CtrlProjectile>();
+                                 projectile.impactFx = Burst("Flame", Color::Hex(0xFF8330));
+                                 projectile.projectileSpeed = 2;
+                                 projectile.delTime = 3;
+                                 projectile.isProjectile = true;
+                             }};
     launcher.createSensorEt = {"EmoteProjectile", [](GameObject& shot) {
-        BuildShot(shot, "UI/Life");
-        auto& projectile = shot.Add<CtrlProjectileEmote>();
-        projectile.impactFx = Burst("Heart", Palette::Coral).CopyAt(shot, &shot);
-        projectile.impactFx->SetActive(false);
-        projectile.translateProjectileSpeed = 5;
-        projectile.delTime = 3;
-        projectile.isProjectile = projectile.isTargetAttach = true;
-    }};
+                                   BuildShot(shot, "UI/Life");
+                                   auto& projectile = shot.Add<CtrlProjectileEmote>();
+                                   projectile.impactFx = Burst("Heart", Palette::Coral).CopyAt(shot, &shot);
+                                   projectile.impactFx->SetActive(false);
+                                   projectile.translateProjectileSpeed = 5;
+                                   projectile.delTime = 3;
+                                   projectile.isProjectile = projectile.isTargetAttach = true;
+                               }};
     return launcher;
 }
 
@@ -124,14 +131,14 @@ void BuildTrack() {
     pet.Add<Fx_Pet11BGrun>();
 
     const Prefab trap{"Trap", [](GameObject& object) {
-        AddFloor(object, "Effect/Sprite/Ring", {1.6f, 1.6f}, 0).color = Palette::Accent;
-        object.Add<Collider>(Collider::Sphere{0.3f}, true);
-        object.Add<Fx_OnDisable>();
-        auto& effect = object.Add<Fx_CreateStayDel>();
-        effect.delTime = 3;
-        effect.createFx = Burst("Bolt", Palette::Gold);
-        effect.delFx = Burst("Puff", Palette::Lilac);
-    }};
+                          AddFloor(object, "Effect/Sprite/Ring", {1.6f, 1.6f}, 0).color = Palette::Accent;
+                          object.Add<Collider>(Collider::Sphere{0.3f}, true);
+                          object.Add<Fx_OnDisable>();
+                          auto& effect = object.Add<Fx_CreateStayDel>();
+                          effect.delTime = 3;
+                          effect.createFx = Burst("Bolt", Palette::Gold);
+                          effect.delFx = Burst("Puff", Palette::Lilac);
+                      }};
     auto& clock = Place("TrapLayer", {5, 0, kDepth}).Add<Fx_CharacterStateCheck>();
     clock.Every(0.5, [&clock, trap] {
         if (clock.isOnPetTime) return;
@@ -170,7 +177,8 @@ ui::Node Tool(const char* name, const char* caption, Tone tone, Object& owner, s
 
 void BuildArtTestScene() {
     Camera& camera = Camera::CreateMain();
-    camera.background = Color::Hex(0x8FD464);
+    AddSprite(camera.Host(), "Backdrop", "Arena/Backdrop", {0, 2.2f}, 0, SortingLayer::Background).size =
+        Vec2{32, 19.2f};
     camera.Host().localPosition = {0, 70, -98};
     camera.Host().LookAt({0, 0, 2});
 
@@ -181,25 +189,36 @@ void BuildArtTestScene() {
     BuildEmoter();
     BuildTrack();
     BuildStall();
-    Place("NFTSlimeInstantiateTest", {3.8f, 0, 3}).Add<NFTSlimeInstantiateTest>(Prefab{"NFTSlimeBase", NFTSlimeBase::Build});
+    Place("NFTSlimeInstantiateTest", {3.8f, 0, 3})
+        .Add<NFTSlimeInstantiateTest>(Prefab{"NFTSlimeBase", NFTSlimeBase::Build});
 
-    const auto addBoards = [&ring](int count) { ring.bottomBoardCount = std::clamp(ring.bottomBoardCount + count, 0, kMostBoards); };
-    const auto nextGround = [&ring] { ring.bottomGroundTargetMaterial = (ring.bottomGroundTargetMaterial + 1) % Count(ring.bottomGroundMtrs); };
-    ui::Canvas(GameObject::Create("Canvas"), 0, {
-        ui::Ribbon(ui::Outlined("Art test")).At(Anchor::TopLeft, {40, 24}),
-        ui::Panel({ui::Row({
-            ui::Label("Ring"),
-            Tool("FewerBoards", "-", Tone::Blue, ring, [=] { addBoards(-1); }),
-            Tool("MoreBoards", "+", Tone::Blue, ring, [=] { addBoards(1); }),
-            Tool("NextGround", "Ground", Tone::Blue, ring, nextGround),
-            ui::Label("Effect").Margin(24, 0, 0, 0),
-            Tool("Fxs0", "1", Tone::Purple, spawner, [&spawner] { spawner.Fxs(0); }),
-            Tool("Fxs1", "2", Tone::Purple, spawner, [&spawner] { spawner.Fxs(1); }),
-            Tool("Fxs2", "3", Tone::Purple, spawner, [&spawner] { spawner.Fxs(2); }),
-            Tool("Shoot", "Shoot", Tone::Red, launcher, [&launcher] { launcher.LaserObjectCreate(); }).Margin(24, 0, 0, 0),
-            Tool("Kiss", "Kiss", Tone::Red, launcher, [&launcher] { launcher.LaserObjectCreateEt(); }),
-            Tool("Spin", "Spin", Tone::Gold, gem, [&gem] { gem.BeforLager_SpeedChange(3, 2); }),
-            ui::Label("Keys Q to P: emotes").Muted().Margin(24, 0, 0, 0),
-        }).Gap(12)}).At(Anchor::Bottom, {0, -20}),
-    });
+    const auto addBoards = [&ring](int count) {
+        ring.bottomBoardCount = std::clamp(ring.bottomBoardCount + count, 0, kMostBoards);
+    };
+    const auto nextGround = [&ring] {
+        ring.bottomGroundTargetMaterial = (ring.bottomGroundTargetMaterial + 1) % Count(ring.bottomGroundMtrs);
+    };
+    ui::Canvas(
+        GameObject::Create("Canvas"), 0,
+        {
+            ui::Ribbon(ui::Outlined("Art test")).At(Anchor::TopLeft, {40, 24}),
+            ui::Panel(
+                {ui::Row({
+                             ui::Label("Ring"),
+                             Tool("FewerBoards", "-", Tone::Blue, ring, [=] { addBoards(-1); }),
+                             Tool("MoreBoards", "+", Tone::Blue, ring, [=] { addBoards(1); }),
+                             Tool("NextGround", "Ground", Tone::Blue, ring, nextGround),
+                             ui::Label("Effect").Margin(24, 0, 0, 0),
+                             Tool("Fxs0", "1", Tone::Purple, spawner, [&spawner] { spawner.Fxs(0); }),
+                             Tool("Fxs1", "2", Tone::Purple, spawner, [&spawner] { spawner.Fxs(1); }),
+                             Tool("Fxs2", "3", Tone::Purple, spawner, [&spawner] { spawner.Fxs(2); }),
+                             Tool("Shoot", "Shoot", Tone::Red, launcher, [&launcher] { launcher.LaserObjectCreate(); })
+                                 .Margin(24, 0, 0, 0),
+                             Tool("Kiss", "Kiss", Tone::Red, launcher, [&launcher] { launcher.LaserObjectCreateEt(); }),
+                             Tool("Spin", "Spin", Tone::Gold, gem, [&gem] { gem.BeforLager_SpeedChange(3, 2); }),
+                             ui::Label("Keys Q to P: emotes").Muted().Margin(24, 0, 0, 0),
+                         })
+                     .Gap(12)})
+                .At(Anchor::Bottom, {0, -20}),
+        });
 }

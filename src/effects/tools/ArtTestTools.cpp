@@ -9,8 +9,10 @@
 void ArtTestMapBatch::OnFrame() {
     if (bottomBoardCount < Count(bottomBoards)) return init();
     if (bottomBoardCount > Count(bottomBoards)) BuildRing();
-    if (!bottomGround || std::exchange(appliedMaterial_, bottomGroundTargetMaterial) == bottomGroundTargetMaterial) return;
-    if (const auto* material = EntryOf(bottomGroundMtrs, bottomGroundTargetMaterial, "bottomGroundMtrs")) bottomGround->material = *material;
+    if (!bottomGround || std::exchange(appliedMaterial_, bottomGroundTargetMaterial) == bottomGroundTargetMaterial)
+        return;
+    if (const auto* material = EntryOf(bottomGroundMtrs, bottomGroundTargetMaterial, "bottomGroundMtrs"))
+        bottomGround->material = *material;
 }
 
 void ArtTestMapBatch::init() {

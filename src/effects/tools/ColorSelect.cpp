@@ -28,7 +28,8 @@ void ColorSelect::objectColorChange() const {
     int index = 0;
     for (const GameObject* model : gameobj->Children()) {
         for (size_t part = 0; part < kPaintedParts; ++part) {
-            model->Children().at(part)->Require<SpriteRenderer>().material = std::make_shared<Material>(Material{selectColor});
+            model->Children().at(part)->Require<SpriteRenderer>().material =
+                std::make_shared<Material>(Material{selectColor});
         }
         Log::Info("{0}", index++);
     }

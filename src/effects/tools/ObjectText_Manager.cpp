@@ -12,7 +12,8 @@ Vec3 RandomPlace(float bottom, float top) {
 }  // namespace
 
 void ObjectText_Manager::CreateObject(int count) {
-    for (int i = 0; i < count; ++i) Pf_ModelOnlyTest.CopyAt(*gameobj, gameobj.Get()).localPosition = RandomPlace(-1.71f, 1.71f);
+    for (int i = 0; i < count; ++i)
+        Pf_ModelOnlyTest.CopyAt(*gameobj, gameobj.Get()).localPosition = RandomPlace(-1.71f, 1.71f);
     ShowCount();
 }
 
