@@ -4,6 +4,7 @@
 #include "core/player/UserManager.h"
 #include "core/scenes/LogoManager.h"
 #include "effects/Registry.h"
+#include "lobby/Registry.h"
 #include "local/ads/LocalAds.h"
 #include "local/backend/LocalBackend.h"
 #include "platform/base/Random.h"
@@ -28,6 +29,7 @@ void InstallGame(const Options& options) {
     ProvideServices(options);
     RegisterCore(options.patchType);
     RegisterArtTools();
+    RegisterLobby();
 }
 
 void StartGame(const Options& options) {

@@ -18,6 +18,7 @@ Functions AllFeatures() {
     RegisterArenaFunctions(functions);
     RegisterExchangeFunctions(functions);
     RegisterMarketFunctions(functions);
+    RegisterQuestFunctions(functions);
     RegisterRunFunctions(functions);
     RegisterStakingFunctions(functions);
     return functions;

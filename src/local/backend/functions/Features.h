@@ -11,6 +11,7 @@ void RegisterAccountFunctions(Functions& functions);
 void RegisterArenaFunctions(Functions& functions);
 void RegisterExchangeFunctions(Functions& functions);
 void RegisterMarketFunctions(Functions& functions);
+void RegisterQuestFunctions(Functions& functions);
 void RegisterRunFunctions(Functions& functions);
 void RegisterStakingFunctions(Functions& functions);
 

@@ -1,3 +1,4 @@
+#include "local/backend/Accounts.h"
 #include "local/backend/Call.h"
 #include "local/backend/Ledger.h"
 #include "local/backend/functions/Features.h"
@@ -78,6 +79,10 @@ void GetUserInventoryData(Call& call) {
     call.Answer("result", map == PInfinityMap::Normal || call.player.OwnsItemNumbered(int(map)));
 }
 
+void DeleteAccount(Call& call) {
+    Accounts(call).Delete(call.player.Id());
+}
+
 }  // namespace
 
 void RegisterAccountFunctions(Functions& functions) {
@@ -90,6 +95,7 @@ void RegisterAccountFunctions(Functions& functions) {
     functions.Add(EServerFunction::NickNameCreate, NickNameCreate);
     functions.Add(EServerFunction::RegisterAccountId, RegisterAccountId);
     functions.Add(EServerFunction::GetUserInventoryData, GetUserInventoryData);
+    functions.Add(EServerFunction::DeleteAccount, DeleteAccount);
 }
 
 }  // namespace local
