@@ -53,3 +53,7 @@ std::string SkillInfo::Description() const {
     }
     return Tr(row_.StringID, row_.Value);
 }
+
+float SkillCoolDown(const Skill& skill, int speed) {
+    return float(skill.CoolTime) * 2.5f * (1 - float(speed) / (float(speed) + 100));
+}

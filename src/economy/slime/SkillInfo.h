@@ -28,3 +28,6 @@ private:
     Skill row_;
     int color_;
 };
+
+// Seconds between two casts of a slime with that speed.
+float SkillCoolDown(const Skill& skill, int speed);
