@@ -107,7 +107,7 @@ ui::Node MakeVillage() {
         Prop("Lobby/WindmillBlades", {-680, -180}).With([](GameObject& blades) { Motion::Spin(blades, 14); }),
         Smoke({-247, -70}),
         Smoke({768, -60}),
-        Flag("Red", {-560, 300}),
+        Flag("Red", {-470, 205}),
         Villager("Green", {-330, 270}, 0.72f, 1.9f),
         Villager("Pink", {-110, 280}, 0.74f, 1.55f),
         Villager("Blue", {-440, 350}, 0.86f, 1.7f),

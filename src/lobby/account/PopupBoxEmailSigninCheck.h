@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/popup/PopupBoxBase.h"
+#include "platform/services/FirebaseAuth.h"
+
+// Deletes an e-mail account after a fresh sign-in: first the e-mail user, then the player on the backend.
+class PopupBoxEmailSigninCheck : public PopupBoxBase {
+public:
+    void Build() override;
+
+private:
+    void OnClickConfirm();
+    void OnSignIn(const AuthResult& result);
+    Routine Delete();
+    void OnUserDeleted(const AuthResult& result);
+    void GiveUp(ui::Text message);
+    void OnClickClose() { CloseSelf(); }
+
+    WIDGET(InputField, emailInputField);
+    WIDGET(InputField, pwInputField);
+    // A loading popup, because that also keeps the back key from closing the screens halfway through.
+    Ref<GameObject> dontTouchPanel;
+    bool deletionFailed_ = false;
+};
