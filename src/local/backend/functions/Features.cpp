@@ -16,10 +16,13 @@ Functions AllFeatures() {
 
     RegisterAccountFunctions(functions);
     RegisterArenaFunctions(functions);
+    RegisterDrawFunctions(functions);
     RegisterExchangeFunctions(functions);
+    RegisterMailFunctions(functions);
     RegisterMarketFunctions(functions);
     RegisterQuestFunctions(functions);
     RegisterRunFunctions(functions);
+    RegisterShopFunctions(functions);
     RegisterStakingFunctions(functions);
     return functions;
 }

@@ -9,10 +9,13 @@ Functions AllFeatures();
 
 void RegisterAccountFunctions(Functions& functions);
 void RegisterArenaFunctions(Functions& functions);
+void RegisterDrawFunctions(Functions& functions);
 void RegisterExchangeFunctions(Functions& functions);
+void RegisterMailFunctions(Functions& functions);
 void RegisterMarketFunctions(Functions& functions);
 void RegisterQuestFunctions(Functions& functions);
 void RegisterRunFunctions(Functions& functions);
+void RegisterShopFunctions(Functions& functions);
 void RegisterStakingFunctions(Functions& functions);
 
 }  // namespace local

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/base/Strings.h"
+
+// The mail that is worth one NFT slime.
+inline constexpr std::string_view kDividendMailId = "qv.dividend";
+
+// Claimed once the linked wallet has been reset.
+inline bool IsWalletChangeMail(std::string_view itemId) {
+    return Contains(itemId, "qv.changewallet");
+}
+
+// Claimed with the wallet's key.
+inline bool IsDividendMail(std::string_view itemId) {
+    return Contains(itemId, "dividend");
+}
