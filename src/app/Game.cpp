@@ -5,8 +5,11 @@
 #include "core/scenes/LogoManager.h"
 #include "effects/Registry.h"
 #include "lobby/Registry.h"
+#include "local/LocalAnalytics.h"
+#include "local/LocalDynamicLinks.h"
 #include "local/ads/LocalAds.h"
 #include "local/backend/LocalBackend.h"
+#include "local/identity/Providers.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Scenes.h"
 #include "platform/system/Services.h"
@@ -19,6 +22,12 @@ void ProvideServices(const Options& options) {
     Services::Provide<MobileAds>(ads);
     Services::Provide<Backend>(
         std::make_shared<local::LocalBackend>(options.engine.userFolder, options.titleDataFolder));
+    Services::Provide<Analytics>(std::make_shared<local::LocalAnalytics>(options.engine.userFolder));
+    Services::Provide<PlayGames>(std::make_shared<local::LocalPlayGames>());
+    Services::Provide<GoogleSignIn>(std::make_shared<local::LocalGoogleSignIn>());
+    Services::Provide<AppleSignIn>(std::make_shared<local::LocalAppleSignIn>());
+    Services::Provide<FacebookLogin>(std::make_shared<local::LocalFacebookLogin>());
+    Services::Provide<DynamicLinks>(std::make_shared<local::LocalDynamicLinks>());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "core/Registry.h"
 
+#include "core/login/LoginManager.h"
+#include "core/login/PopupBoxAgree.h"
+#include "core/login/PopupBoxNickname.h"
 #include "core/popup/PopupCanvas.h"
 #include "core/popup/dialogs/PopupBoxLoading.h"
 #include "core/popup/dialogs/PopupBoxNotifiObjects.h"
@@ -9,7 +12,6 @@
 #include "core/scenes/LoadManager.h"
 #include "core/scenes/LogoManager.h"
 #include "core/scenes/PatchInfo.h"
-#include "core/scenes/TitleArt.h"
 #include "core/strings/JsonManager.h"
 #include "platform/scene/Scenes.h"
 
@@ -25,7 +27,7 @@ void RegisterCore(EPatchType patchType) {
                      [patchType] {
                          ui::Root<PatchInfo>("PatchInfo", patchType);
                          JsonManager::Ins().LoadJson();
-                         ui::Canvas(GameObject::Create("Title"), 0, {TitleArt::Landscape(), TitleArt::Logo()});
+                         ui::Root<LoginManager>("LoginManager");
                      },
                      {"UI/Title/Backdrop"});
     Scenes::Register("Loading", [] { ui::Root<LoadManager>("LoadManager"); });
@@ -35,5 +37,7 @@ void RegisterCore(EPatchType patchType) {
     RegisterPopup<PopupBoxYesNo>(PopupBoxType::PopupBoxYesNo);
     RegisterPopup<PopupBoxNotifiObjects>(PopupBoxType::PopupBoxNotifiObjects);
     RegisterPopup<PopupBoxLoading>(PopupBoxType::PopupBoxLoading);
+    RegisterPopup<PopupBoxAgree>(PopupBoxType::PopupBoxAgree);
+    RegisterPopup<PopupBoxNickname>(PopupBoxType::PopupBoxNickname);
     RegisterPopup<PopupBoxVideo>(PopupBoxType::PopupBoxVideo);
 }

@@ -1,4 +1,4 @@
-#include "battle/icons/AnimationEnd.h"
+#include "core/util/AnimationEnd.h"
 
 void AnimationEnd::OnCreate() {
     if (Animator* animator = Host().Get<Animator>()) animator->OnEvent(kEvent, this, &AnimationEnd::OnEndAnim);

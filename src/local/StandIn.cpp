@@ -1,0 +1,15 @@
+#include "local/StandIn.h"
+
+namespace local {
+
+ui::Node StandInNote(StringId text) {
+    return ui::DarkPanel({ui::Body(text).FontSize(26).Color(Palette::Gold)}).Name("StandInNote").FillX();
+}
+
+ui::DialogNode StandInWindow(Component& owner, ui::Text title, const ui::Nodes& children) {
+    owner.Host().KeepAcrossScenes();
+    ui::Canvas(owner.Host(), kStandInOrder, {ui::Solid(Palette::Ink.WithAlpha(0.88f)).Overlay().BlockInput()});
+    return ui::Dialog(owner, std::move(title), children).Tone(Tone::Blue);
+}
+
+}  // namespace local
