@@ -9,7 +9,9 @@
 #include "local/LocalDynamicLinks.h"
 #include "local/ads/LocalAds.h"
 #include "local/backend/LocalBackend.h"
+#include "local/identity/LocalAuth.h"
 #include "local/identity/Providers.h"
+#include "local/wallet/WalletApp.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Scenes.h"
 #include "platform/system/Services.h"
@@ -20,14 +22,17 @@ void ProvideServices(const Options& options) {
     const auto ads = std::make_shared<local::LocalAds>();
     Services::Provide<AdMediation>(ads);
     Services::Provide<MobileAds>(ads);
-    Services::Provide<Backend>(
-        std::make_shared<local::LocalBackend>(options.engine.userFolder, options.titleDataFolder));
+    const auto backend = std::make_shared<local::LocalBackend>(options.engine.userFolder, options.titleDataFolder);
+    const auto links = std::make_shared<local::LocalDynamicLinks>();
+    Services::Provide<Backend>(backend);
     Services::Provide<Analytics>(std::make_shared<local::LocalAnalytics>(options.engine.userFolder));
     Services::Provide<PlayGames>(std::make_shared<local::LocalPlayGames>());
     Services::Provide<GoogleSignIn>(std::make_shared<local::LocalGoogleSignIn>());
     Services::Provide<AppleSignIn>(std::make_shared<local::LocalAppleSignIn>());
     Services::Provide<FacebookLogin>(std::make_shared<local::LocalFacebookLogin>());
-    Services::Provide<DynamicLinks>(std::make_shared<local::LocalDynamicLinks>());
+    Services::Provide<FirebaseAuth>(std::make_shared<local::LocalAuth>(options.engine.userFolder));
+    Services::Provide<DynamicLinks>(links);
+    GameObject::Create("WalletApp").Add<local::WalletApp>(backend, links);
 }
 
 }  // namespace
