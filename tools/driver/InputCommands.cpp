@@ -1,6 +1,7 @@
 #include <map>
 
 #include "driver/Driver.h"
+#include "driver/Finder.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -79,6 +80,13 @@ const Command kType("type", [](Driver& driver, const Arguments& arguments) {
     for (size_t i = 0; i < length; ++i) Input::Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Backspace});
     Input::Post({.kind = InputEvent::Kind::Text, .text = arguments.TextFrom(1)});
     driver.PressKey(Key::Enter);
+});
+
+// `retype LABEL FIELD` types what the label shows, such as a random code.
+const Command kRetype("retype", [](Driver& driver, const Arguments& arguments) {
+    driver.Reach(arguments.Word(1));
+    const std::string text = Finder::TextOf(*Finder::Find(arguments.Word(0)).at(0)).value_or("");
+    driver.RunLine(Format("type {0} {1}", arguments.Word(1), text));
 });
 
 const Command kBack("back", [](Driver& driver, const Arguments&) { driver.PressKey(Key::Escape); });

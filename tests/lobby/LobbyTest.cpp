@@ -1,0 +1,173 @@
+#include "backend/PlayFabManager.h"
+#include "core/player/UserManager.h"
+#include "core/scenes/LoadManager.h"
+#include "driver/Finder.h"
+#include "lobby/hub/EventBannerSwipe.h"
+#include "local/backend/LocalBackend.h"
+#include "local/backend/Player.h"
+#include "platform/base/Time.h"
+#include "platform/system/Application.h"
+#include "platform/system/Services.h"
+#include "platform/ui/Box.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using enum PopupBoxType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Lobby : public GameTest {
+protected:
+    Lobby() { Play({"include tests/journeys/steps/lobby.drive"}); }
+
+    // Changes the player on the backend and lets the lobby hear of it.
+    void Edit(const std::function<void(local::Player&)>& work) {
+        dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([&](local::Context& context) {
+            local::Player player(context, UserManager::Ins().userNumber);
+            work(player);
+        });
+        PlayFabManager::Ins().GetUserInventory();
+        Play({"wait 0.1"});
+    }
+    void UseUpTickets() {
+        Edit([](local::Player& player) {
+            while (player.Uses(TicketItemId()) > 0) player.Consume(TicketItemId());
+        });
+    }
+    void EnterFrom(SceneType scene) {
+        LoadManager::LoadScene(SceneType::Lobby, scene);
+        Play({"until scene Loading", "until scene Lobby"});
+    }
+    static std::vector<PopupBoxType> Popups() { return PopupBox::Ins().OpenTypes(); }
+};
+
+TEST_F(Lobby, CountsDownToTheRefillWhileThereIsNoTicket) {
+    UseUpTickets();
+    Play({"contains txTicketCount 14:59:", "skip 15", "contains txTicketCount 23:59:"});
+    PlayFabManager::Ins().GetUserInventory();
+    Play({"expect txTicketCount 5/5", "wait 2", "expect txTicketCount 5/5"});
+}
+
+TEST_F(Lobby, AFailedStartCanBeRepeatedAndTheRunGetsItsBoost) {
+    Edit([](local::Player& player) { player.Grant("mineboost.1"); });
+    Play({"tap mineboost/btBuffOn", "contains desc Days left: 7", "tap btYes"});
+
+    UserManager& user = UserManager::Ins();
+    user.OnSelectMap.Publish(false);
+    EXPECT_THAT(Popups(), IsEmpty());
+    user.OnSelectMap.Publish(true);
+    Play({"fail GameStart transport", "tap PopupBoxVideo/btCancel", "tap btYes"});
+    EXPECT_THAT(Popups(), IsEmpty());
+
+    user.OnSelectMap.Publish(true);
+    Play({"tap btAds", "until scene Loading"});
+    EXPECT_EQ(LoadManager::nextScene, SceneType::Game);
+    EXPECT_TRUE(PlayFabManager::Ins().Ads);
+    EXPECT_TRUE(user.ingameData.mineBoost);
+    EXPECT_TRUE(user.ingameData.inGameBonusReward.has_value());
+    EXPECT_EQ(user.TicketCount(), 4);
+}
+
+TEST_F(Lobby, ARunWithoutATicketNeedsAYes) {
+    UseUpTickets();
+    UserManager::Ins().OnSelectMap.Publish(true);
+    Play({"tap btNo", "wait 0.2"});
+    EXPECT_EQ(LoadManager::nextScene, SceneType::Lobby);
+    UserManager::Ins().OnSelectMap.Publish(true);
+    Play({"contains desc no tickets", "tap btYes", "until scene Loading"});
+    EXPECT_EQ(LoadManager::nextScene, SceneType::Game);
+}
+
+TEST_F(Lobby, MaintenanceStopsRunsButNotTheTutorial) {
+    const ManageData closed{.GameBanTimeStart = "2026-01-01", .GameBanTimeEnd = "2026-02-01"};
+    TitleData::Current().Store("ManageData", ToJsonText(std::vector{closed}));
+    UserManager::Ins().userInfo.isTutoClear = true;
+    Play({"tap btGameStart", "contains desc maintenance", "tap btYes"});
+    UserManager::Ins().userInfo.isTutoClear = false;
+    Play({"tap btGameStart"});
+    EXPECT_EQ(LoadManager::nextScene, SceneType::Tuto);
+}
+
+TEST_F(Lobby, AsksForAReviewAfterTheLastTicketUntilThePlayerAgrees) {
+    EnterFrom(SceneType::Game);
+    EXPECT_THAT(Popups(), IsEmpty());
+    UseUpTickets();
+    EnterFrom(SceneType::Tuto);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EnterFrom(SceneType::Game);
+    Play({"tap btNo"});
+    EnterFrom(SceneType::Game);
+    Play({"tap btYes", "opened store"});
+    EnterFrom(SceneType::Game);
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(Lobby, AFailedRequestLeavesTheLobbyUsable) {
+    const std::tuple<std::string, std::string> routes[] = {{"GetUserData", "btShop"},
+                                                           {"GetNFTExchange", "btNFTMarket"},
+                                                           {"GetTitleNews", "btNotice"},
+                                                           {"GetAccountInfo", "btSetting"}};
+    Play({"tap btTokenMenu"});
+    for (const auto& [request, button] : routes) {
+        for (const char* failure : {"code 1000", "transport", "garbage"}) {
+            SCOPED_TRACE(request + " " + failure);
+            Play({Format("fail {0} {1}", request, failure), "tap " + button, "until popup PopupBoxYes 1", "tap btYes"});
+            if (!Popups().empty()) Play({"back"});
+            ASSERT_THAT(Popups(), IsEmpty());
+            EXPECT_EQ(Time::Scale(), 1);
+        }
+    }
+}
+
+TEST_F(Lobby, OnlyTheChosenMenuPageStays) {
+    Play({"tap btTokenMenu", "until hidden btGameStart", "tap btEventMenu", "tap btEventMenu", "until hidden btStaking",
+          "until visible btRoulette", "tap backToMainMenu", "until hidden btRoulette", "until visible btGameStart"});
+}
+
+TEST_F(Lobby, BannersMoveOnByThemselvesAndFollowASwipe) {
+    const GameObject& carousel = *Finder::Find("eventBanners").at(0);
+    const int& banner = carousel.Require<EventBannerSwipe>().btnNumber;
+    const Rect frame = carousel.GetBox()->ScreenRect();
+    const auto swipe = [&](float widths) {
+        driver.Drag(frame.Center(), frame.Center() + Vec2{frame.size.x * widths, 0});
+        Play({"wait 0.6"});
+        return banner;
+    };
+    const std::vector<int> visited{swipe(0.4f), swipe(-0.1f), swipe(-0.3f), swipe(-0.3f), swipe(-0.4f), swipe(0.3f)};
+    EXPECT_THAT(visited, ElementsAre(0, 0, 1, 2, 2, 1));
+    EXPECT_THAT(Popups(), IsEmpty());
+
+    Play({"wait 5"});
+    EXPECT_EQ(banner, 2);
+    Play({"wait 5"});
+    EXPECT_EQ(banner, 0);
+}
+
+TEST_F(Lobby, NewsOpenWebLinksOnlyAndSurviveABrokenBody) {
+    Play({"tap btNotice", "until visible btLink"});
+    PlayFabManager::Ins().OnReadTitleNews.Publish({
+        {.Body = R"({"contents": "one\\ntwo", "link2": "file:///etc/passwd", "link4": "mailto:a@example.org"})"},
+        {.Body = "{broken"},
+    });
+    Play({"expect txBody one\\ntwo", "tap btLink[0]", "tap btLink[1]"});
+    EXPECT_THAT(Application::OpenedUrls(), IsEmpty());
+    Play({"tap btList[1]", "expect txBody"});
+}
+
+TEST_F(Lobby, PushSwitchesAreStoredWhenTheSettingsClose) {
+    const bool before = UserManager::isPushAlert();
+    Play({"tap btSetting", "tap togPush"});
+    EXPECT_EQ(UserManager::isPushAlert(), before);
+    Play({"back"});
+    EXPECT_NE(UserManager::isPushAlert(), before);
+}
+
+TEST_F(Lobby, TheAccountScreenCopiesWhatItShows) {
+    Play({"tap btAccountInfo", "expect txWalletAdress -", "tap btCopy[0]"});
+    EXPECT_EQ(Application::Clipboard(), "Bloop");
+    Play({"tap btCopy[1]"});
+    EXPECT_EQ(Application::Clipboard(), UserManager::Ins().userNumber);
+}
+
+}  // namespace
