@@ -106,6 +106,7 @@ void LobbyManager::BlockWhileWalletLinks() {
 void LobbyManager::OnWalletReset() {
     UserManager& user = UserManager::Ins();
     if (!user.disconnectWallet.empty()) {
+        PlayFabManager::Ins().OnMailReceiveAck.SubscribeOnce(this, [&user] { user.LoadingSetActive(false); });
         PlayFabManager::Ins().MailReceiveReq(user.disconnectWallet, "");
         user.LoadingSetActive(true);
     }

@@ -2,16 +2,14 @@
 
 #include <cmath>
 
+#include "local/StandIn.h"
 #include "platform/base/Format.h"
-#include "platform/ui/Kit.h"
 #include "strings/Ads.h"
 
 namespace local {
 namespace {
 
 constexpr float kSeconds = 4;
-// Above every popup.
-constexpr int kSortingOrder = 900;
 
 ui::Node Dancer(Sprite sprite, float secondsPerHop) {
     const ui::Node slime = ui::Image(sprite).Origin(Anchor::Bottom);
@@ -22,42 +20,31 @@ ui::Node Dancer(Sprite sprite, float secondsPerHop) {
 }  // namespace
 
 void AdCard::Play(Events events) {
-    ui::Root<AdCard>("AdCard", std::move(events)).Host().KeepAcrossScenes();
+    ui::Root<AdCard>("AdCard", std::move(events));
 }
 
 void AdCard::Build() {
     const ui::Node film =
         ui::Tappable({
-                         ui::Image("UI/Title/Backdrop").Size(1100, 660).At(Anchor::Bottom),
-                         ui::Outlined(Str::AdCardSlogan).FontSize(60).MaxWidth(1000).At(Anchor::Top, {0, 70}),
+                         ui::Image("UI/Title/Backdrop").Size(1000, 600).At(Anchor::Bottom),
+                         ui::Outlined(Str::AdCardSlogan).FontSize(60).MaxWidth(920).At(Anchor::Top, {0, 70}),
                          ui::Row({Dancer("Lobby/VillagerRed", 0.7f), Dancer("Lobby/VillagerYellow", 0.6f),
                                   Dancer("Lobby/VillagerBlue", 0.8f), Dancer("Lobby/VillagerPink", 0.65f)})
                              .Gap(40)
                              .At(Anchor::Bottom, {0, -40}),
                      })
             .Still()
-            .Size(1100, 520)
+            .Size(1000, 480)
             .Clip()
             .Name("adFilm")
             .OnClick(this, [this] {
                 if (events_.clicked) events_.clicked();
             });
-    ui::Canvas(
-        Host(), kSortingOrder,
-        {
-            ui::Solid(Palette::Ink).Fill().BlockInput(),
-            ui::Panel({
-                ui::Label(Str::AdCardTitle).FontSize(44),
-                film,
-                ui::Row(
-                    {
-                        ui::ProgressBar(adProgress, Tone::Gold).Grow().Add(ui::Outlined(txAdSeconds).FontSize(28)),
-                        ui::Button(btSkipAd, Str::AdCardSkip).Muted().Small().OnClick(this, [this] { Close(false); }),
-                    })
-                    .FillX(),
-                ui::Body(Str::AdCardStandIn).Muted().MaxWidth(1100),
-            }),
-        });
+    const ui::Node controls = ui::Row({
+        ui::ProgressBar(adProgress, Tone::Gold).Grow().Add(ui::Outlined(txAdSeconds).FontSize(28)),
+        ui::Button(btSkipAd, Str::AdCardSkip).Muted().Small().OnClick(this, [this] { Close(false); }),
+    });
+    StandInWindow(*this, Str::AdCardTitle, {film, controls.FillX(), StandInNote(Str::AdCardStandIn)});
 }
 
 void AdCard::OnStart() {
