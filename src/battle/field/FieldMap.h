@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "platform/graphics/TextMesh.h"
 #include "records/InfiniteMode.h"
@@ -23,6 +23,8 @@ struct PMapControl {
     Ref<GameObject> objGold;
 };
 
+// The path of the scenery; those of the tiles start with it.
+std::string MapArt(PInfinityMap map);
 // The scenery, the tiles "Tile0" to "Tile17" in rows from the top left, and the sell area.
 PMapControl BuildMap(PInfinityMap map);
 // The road that all maps share. Returns the point at which monsters enter it.

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "battle/monsters/PBossProperty.h"
 #include "battle/run/GameState.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Kit.h"

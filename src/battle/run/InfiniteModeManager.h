@@ -154,7 +154,6 @@ private:
     void OnApplicationPause(bool paused);
     // Stops the game until the subject publishes.
     void HoldUntil(Subject<bool>& released);
-    std::string DebugReport() const;
 
     void OnTapRelease();
     std::vector<TileBuild*> FreeTiles() const;

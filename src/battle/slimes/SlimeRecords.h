@@ -5,6 +5,7 @@
 #include "records/InfiniteMode.h"
 
 inline constexpr int kTopSlimeLevel = 5;
+inline constexpr int kSlimesInMerge = 3;
 // Chances and factors are counted in parts of this.
 inline constexpr int kWhole = 10000;
 

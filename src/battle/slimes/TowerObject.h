@@ -68,10 +68,9 @@ private:
     void LeaveFor(GameObject& place);
 
     void UpdateTargets();
+    bool MayShoot() const;
     void _OnShotMonster();
     void _OnSkillMonster();
-    MonsterObject* PickShotTarget();
-    MonsterObject* PickSkillTarget();
     void _BulletCreate(MonsterObject& monster);
     void _SkillBulletCreate(MonsterObject& monster);
     template <class Bullet, class Payload>
@@ -82,6 +81,7 @@ private:
     Ref<GameObject> objStar;
     // Where the slime was pressed; a refused drop returns it there.
     Vec3 defaultposition;
+    bool isHeld_ = false;
     bool isShoting = false;
     bool isSkilling = false;
 };

@@ -1,0 +1,4 @@
+#pragma once
+
+// The scene "Game" and the templates of its field.
+void RegisterRun();
