@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "battle/popups/Registry.h"
+#include "battle/run/Registry.h"
 #include "core/Registry.h"
 #include "core/player/UserManager.h"
 #include "core/scenes/LogoManager.h"
@@ -42,6 +44,8 @@ void InstallGame(const Options& options) {
     if (options.language) UserManager::SetSystemLanguge(*options.language);
     ProvideServices(options);
     RegisterCore(options.patchType);
+    RegisterRun();
+    RegisterRunScreens();
     RegisterArtTools();
     RegisterLobby();
 }

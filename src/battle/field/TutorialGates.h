@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+class TileBuild;
+
 // What the field knows of the tutorial: the component of the object "TutoManager" derives from this.
 class TutorialGates : public Component {
 public:
@@ -13,4 +15,6 @@ public:
     bool isTutoMerge = false;
     bool isTutoMine = false;
     bool isTutoSell = false;
+    // The only tile on which slimes may be merged.
+    Ref<TileBuild> mergeTarget;
 };

@@ -1,7 +1,7 @@
 #include "battle/icons/UIIconAnimation.h"
 
+#include "battle/run/CurrentRun.h"
 #include "core/audio/AudioManager.h"
-#include "core/player/UserManager.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
@@ -51,7 +51,7 @@ Vec3 ToCanvas(const GameObject& uiObject, Vec2 screenPoint) {
 }
 
 void ReleaseMonsterDrop() {
-    UserManager::Ins().ingameData.isMonsterOriGetting = false;
+    CurrentRun().isMonsterOriGetting = false;
     UserManager::Ins().OnDarazadezuChange.Publish(true);
 }
 
@@ -101,7 +101,7 @@ void UIIconAnimation::Init(PUIIconType type, GameObject& target, Vec3 end, int c
     const int most = std::min(entry->iconCount, Count(imgIcons));
     KeepIcons(count == kAllIcons ? most : std::clamp(count, 0, most), entry->sptIcon);
     if (count != kAllIcons) Log::Info("Ori Count : {0}", count);
-    After(kDropTimeLimit / UserManager::timeScale(), &UIIconAnimation::BeginFlight);
+    After(Hastened(kDropTimeLimit), &UIIconAnimation::BeginFlight);
 }
 
 void UIIconAnimation::KeepIcons(int count, Sprite sprite) {
@@ -112,7 +112,7 @@ void UIIconAnimation::KeepIcons(int count, Sprite sprite) {
 void UIIconAnimation::OnDropAnimEnd() {
     BeginFlight();
     AudioManager::Ins().PlaySFX(PAudioSFX::TextUp);
-    Host().Destroy(kFlightTimeLimit / UserManager::timeScale());
+    Host().Destroy(float(Hastened(kFlightTimeLimit)));
 }
 
 void UIIconAnimation::BeginFlight() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/icons/UIIconAnimation.h"
 #include "battle/mine/MineRules.h"
 #include "battle/mine/MineSlimeRoom.h"
 #include "platform/animation/Animator.h"
@@ -57,7 +58,9 @@ private:
     void ShowIncome(const MiningReward& income);
     void ShowTitle();
     void SeatSlime(PSlimeProperty kind);
-    Routine DigUp(int oriCount, float waitTime);
+    void HideWorkers();
+    bool SendIcons(PUIIconType type, GameObject& counter) const;
+    Routine DigUp(int oriCount);
 
     Ref<InfiniteModeManager> gameManager;
     Ref<TextMesh> txTitle;

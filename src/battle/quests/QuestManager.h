@@ -13,6 +13,8 @@ public:
     static bool isInGameQuestDone(const QuestIngame& quest);
     // A quest whose targets grow with each completion; any other is paid once in a run.
     static bool IsRepeatable(const QuestIngame& quest);
+    // Paid, and not to be paid again.
+    static bool IsSpent(const QuestIngame& quest);
     static int NextReward(const QuestIngame& quest);
 
     // Pays the first finished quest. The change of gold runs the check again, which pays the next.

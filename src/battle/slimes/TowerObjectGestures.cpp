@@ -78,12 +78,13 @@ void TowerObject::OnPointerUp() {
 }
 
 void TowerObject::DropOnTile(TileBuild& tile) {
+    TutorialGates* tutorial = gameManager->Tutorial();
+    // The tutorial's steps point at fixed tiles.
+    if (tutorial && tutorial->mergeTarget.Get() != &tile) return GoBack();
     if (tile.isBuild) {
         if (!_OnSlimeMerge(tile)) return RefuseDrop();
-        return PassGate(gameManager->Tutorial(), &TutorialGates::isTutoMerge);
+        return PassGate(tutorial, &TutorialGates::isTutoMerge);
     }
-    // The tutorial's steps point at fixed tiles.
-    if (gameManager->IsTutorial()) return GoBack();
     MoveTo(tile);
     gameManager->OnTileReset();
     AudioManager::Ins().PlaySFX(PAudioSFX::SlimeDown);

@@ -102,9 +102,5 @@ bool UserManager::HasBoost(EBuffName boost) const {
 }
 
 void UserManager::LoadingSetActive(bool show) {
-    if (!show) {
-        Dialogs::Dismiss(loadingObject);
-    } else if (!loadingObject || loadingObject->IsDoomed()) {
-        loadingObject = Dialogs::Loading();
-    }
+    Dialogs::SetLoading(loadingObject, show);
 }

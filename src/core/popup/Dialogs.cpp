@@ -41,6 +41,14 @@ Ref<GameObject> Loading(PopupCanvasType layer) {
     return PopupBox::Ins().Show(PopupBoxType::PopupBoxLoading, MakeParam(layer));
 }
 
+void SetLoading(Ref<GameObject>& popup, bool show, PopupCanvasType layer) {
+    if (!show) {
+        Dismiss(popup);
+    } else if (!popup || popup->IsDoomed()) {
+        popup = Loading(layer);
+    }
+}
+
 void Dismiss(Ref<GameObject>& popup) {
     if (const Ref<GameObject> open = std::exchange(popup, nullptr)) PopupBox::Ins().Close(open);
 }

@@ -45,6 +45,8 @@ std::shared_ptr<PopupBoxYesNoParam> Question(ui::Text message, DialogOptions opt
 Ref<GameObject> Toast(ui::Text message, int seconds = 1, PopupCanvasType layer = PopupCanvasType::Popup_Top);
 // A loading popup of the caller's own; `UserManager::LoadingSetActive` has the shared one.
 Ref<GameObject> Loading(PopupCanvasType layer = PopupCanvasType::Popup_Top);
+// Opens such a popup unless it is open, or closes it.
+void SetLoading(Ref<GameObject>& popup, bool show, PopupCanvasType layer = PopupCanvasType::Popup_Top);
 // Closes the popup if it is still open, and forgets it.
 void Dismiss(Ref<GameObject>& popup);
 

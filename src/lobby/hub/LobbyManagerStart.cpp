@@ -41,9 +41,5 @@ void LobbyManager::OnGameStartAck(const std::optional<InGameBonusReward>& reward
 }
 
 void LobbyManager::LoadingSetActive(bool value) {
-    if (!value) {
-        Dialogs::Dismiss(objPopupBoxLoading);
-    } else if (!objPopupBoxLoading) {
-        objPopupBoxLoading = Dialogs::Loading(PopupCanvasType::Popup_Bottom);
-    }
+    Dialogs::SetLoading(objPopupBoxLoading, value, PopupCanvasType::Popup_Bottom);
 }

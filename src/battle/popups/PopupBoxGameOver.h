@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "battle/popups/PopupParams.h"
+#include "core/popup/PopupBoxBase.h"
+#include "records/InfiniteMode.h"
+
+// The result of a run, with the ways on: the lobby, another run, or the one revive.
+class PopupBoxGameOver : public PopupWith<PopupBoxGameOverParam> {
+public:
+    void Build() override;
+    void OnStart() override;
+
+private:
+    ui::Node Rewards();
+    ui::Node Statistics();
+    ui::Node Choices();
+
+    void GameoverSetting();
+    Routine OnCourOriCount(int target, Ref<Label> txTarget);
+    // Reports the run, unless a report is on its way or has been accepted.
+    void GameEnd();
+    void OnGameEndAck(const std::optional<PEndGameInfo>& result);
+
+    void OnClickMain();
+    void OnClickReplay();
+    void OnClickRevive();
+    void RequestReplay(bool isAds);
+    void OnGameStartAck(const std::optional<InGameBonusReward>& granted);
+    void LoadingSetActive(bool show);
+
+    WIDGET(Label, txRound);
+    WIDGET(Label, txGold);
+    WIDGET(Label, txSpawnSlime);
+    WIDGET(Label, txMergeSlime);
+    WIDGET(Label, txKillMonster);
+    WIDGET(Label, txKillBoss);
+    WIDGET(Label, txPlayTime);
+    WIDGET(Label, txDarazadezu);
+    WIDGET(Label, txBonusDarazadezu);
+    WIDGET(Label, txReviveSa);
+    WIDGET(GameObject, imgBest);
+    WIDGET(GameObject, objRevive);
+    WIDGET(GameObject, objRetry);
+    Ref<GameObject> objPopupBoxLoading;
+    bool isGameStart = false;
+    bool isReported_ = false;
+    // The finds as they stood when the screen opened, so that what is paid is what it shows.
+    int mineFinds_ = 0;
+    int monsterFinds_ = 0;
+};
