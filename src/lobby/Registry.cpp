@@ -3,7 +3,9 @@
 #include "core/scenes/LoadManager.h"
 #include "lobby/account/PopupBoxAccountInfo.h"
 #include "lobby/account/PopupBoxDisconnection.h"
+#include "lobby/account/PopupBoxEmailSignin.h"
 #include "lobby/account/PopupBoxEmailSigninCheck.h"
+#include "lobby/account/PopupBoxEmailSignup.h"
 #include "lobby/hub/LobbyManager.h"
 #include "lobby/news/PopupBoxNotice.h"
 #include "lobby/quests/PopupBoxDailyQuest.h"
@@ -19,5 +21,7 @@ void RegisterLobby() {
     RegisterPopup<PopupBoxLanguage>(PopupBoxType::PopupBoxLanguage);
     RegisterPopup<PopupBoxAccountInfo>(PopupBoxType::PopupBoxAccountInfo);
     RegisterPopup<PopupBoxDisconnection>(PopupBoxType::PopupBoxDisconnection);
+    RegisterPopup<PopupBoxEmailSignin>(PopupBoxType::PopupBoxEmailSignin);
+    RegisterPopup<PopupBoxEmailSignup>(PopupBoxType::PopupBoxEmailSignup);
     RegisterPopup<PopupBoxEmailSigninCheck>(PopupBoxType::PopupBoxEmailSigninCheck);
 }

@@ -1,5 +1,10 @@
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "driver/Driver.h"
 #include "local/LocalDynamicLinks.h"
+#include "platform/base/Time.h"
 #include "platform/system/Application.h"
 #include "platform/system/Services.h"
 
@@ -14,5 +19,22 @@ const Command kLink("link", [](Driver& driver, const Arguments& arguments) {
 const Command kNetworkOn("network on", [](Driver&, const Arguments&) { Application::SetNetworkReachable(true); });
 
 const Command kNetworkOff("network off", [](Driver&, const Arguments&) { Application::SetNetworkReachable(false); });
+
+// `second client SCRIPT` plays the script in a driver process of its own, on the same user folder, while this game
+// waits.
+const Command kSecondClient("second client", [](Driver& driver, const Arguments& arguments) {
+    std::string words[] = {"/proc/self/exe", "--user-dir",           Application::UserFolder(),
+                           "--now",          Time::UtcNow().ToIso(), driver.Resolve(arguments.Word(0))};
+    std::vector<char*> line;
+    for (std::string& word : words) line.push_back(word.data());
+    line.push_back(nullptr);
+
+    pid_t client = 0;
+    int status = 0;
+    if (posix_spawn(&client, line[0], nullptr, nullptr, line.data(), environ) != 0 ||
+        waitpid(client, &status, 0) != client || status != 0) {
+        throw std::runtime_error("the second client failed");
+    }
+});
 
 }  // namespace

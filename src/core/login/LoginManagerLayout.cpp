@@ -1,5 +1,6 @@
 #include "core/login/LoginManager.h"
 #include "core/scenes/TitleArt.h"
+#include "core/util/BusyVeil.h"
 #include "platform/animation/Animator.h"
 #include "strings/Login.h"
 #include "strings/Wallet.h"
@@ -26,13 +27,7 @@ void LoginManager::Build() {
                        .Hidden()
                        .OnClick(this, &LoginManager::OnClickRetry),
                    WalletOffer(),
-                   ui::Stack({})
-                       .Bind(dontTouchPanel)
-                       .Fill()
-                       .BlockInput()
-                       .Hidden()
-                       .Add(ui::Solid({0, 0, 0, 0.35f}).Fill())
-                       .Add(ui::Spinner(180)),
+                   BusyVeil(dontTouchPanel),
                });
 }
 

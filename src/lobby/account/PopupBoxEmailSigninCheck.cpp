@@ -4,7 +4,9 @@
 #include "core/identity/GFirebase.h"
 #include "core/player/UserManager.h"
 #include "core/popup/Dialogs.h"
+#include "lobby/account/EmailForm.h"
 #include "platform/base/Log.h"
+#include "strings/Login.h"
 #include "strings/Settings.h"
 
 namespace {
@@ -12,18 +14,14 @@ namespace {
 // The e-mail user counts as deleted unless the service objects within this time.
 constexpr double kDeletionSeconds = 2;
 
-ui::Node Field(Sprite icon, const ui::Node& input) {
-    return ui::Row({ui::Icon(icon, 72), input}).Width(800);
-}
-
 }  // namespace
 
 void PopupBoxEmailSigninCheck::Build() {
     ui::Dialog(*this, Str::SettingsDeleteAccount,
                {
-                   ui::Body(Str::DeleteAccountSignInPrompt).FontSize(34).Width(800),
-                   Field("UI/Icon/Mail", ui::InputField(emailInputField, Str::SettingsEmail)),
-                   Field("UI/Icon/Lock", ui::InputField(pwInputField, Str::SettingsPassword)),
+                   EmailForm::Prompt(Str::DeleteAccountSignInPrompt),
+                   EmailForm::Address(emailInputField),
+                   EmailForm::Password(pwInputField, Str::EmailPasswordHint),
                    ui::Button(Str::SettingsDeleteAccount)
                        .Tone(Tone::Red)
                        .Name("btConfirm")
@@ -31,7 +29,6 @@ void PopupBoxEmailSigninCheck::Build() {
                })
         .Tone(Tone::Red)
         .OnClose(this, &PopupBoxEmailSigninCheck::OnClickClose);
-    pwInputField->SetMasked(true);
 }
 
 void PopupBoxEmailSigninCheck::OnClickConfirm() {
@@ -41,8 +38,7 @@ void PopupBoxEmailSigninCheck::OnClickConfirm() {
 }
 
 void PopupBoxEmailSigninCheck::OnSignIn(const AuthResult& result) {
-    if (result.status == AuthStatus::Faulted) return GiveUp(Format("Error : {0}", result.error));
-    if (result.status == AuthStatus::Canceled) return GiveUp("Sign-in canceled");
+    if (result.status != AuthStatus::Succeeded) return GiveUp(EmailForm::SignInFailure(result));
     if (result.user.userId != PlayFabManager::AuthKey()) return GiveUp(Str::EmailAccountMismatch);
     Run(Delete());
 }
