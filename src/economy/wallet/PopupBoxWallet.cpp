@@ -52,7 +52,7 @@ void PopupBoxWallet::OnClickInputOk() {
     }
     yesnoParam.Clear();
     const auto question =
-        Dialogs::Question(Format("<size=17>{0}</size>\n\n<color=#E3403C>{1}</color>", id, Tr(Str::WalletLinkConfirm)));
+        Dialogs::Question(Format("<size=44>{0}</size>\n\n<color=#E3403C>{1}</color>", id, Tr(Str::WalletLinkConfirm)));
     yesnoParam.Add(question->subjectYes.Subscribe(this, [this, id] { Register(id); }));
     yesnoParam.Add(question->subjectNo.Subscribe(this, [this] { yesnoParam.Clear(); }));
 }
