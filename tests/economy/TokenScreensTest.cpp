@@ -1,4 +1,7 @@
+#include "core/player/UserManager.h"
 #include "core/popup/PopupBox.h"
+#include "local/backend/LocalBackend.h"
+#include "platform/system/Services.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -18,6 +21,20 @@ TEST_F(TokenScreens, TheBanNoticeEndsTheWaitOfTheWalletScreen) {
     EXPECT_FALSE(IsOpen(PopupBoxLoading));
     EXPECT_TRUE(IsOpen(PopupBoxWallet));
     Play({"tap btOk", "tap btAccountLinkList", "until popup PopupBoxWalletTokenLink"});
+}
+
+// An account whose session record is gone answers the check with nothing to compare.
+TEST_F(TokenScreens, ASessionCheckWithoutAnAnswerEndsTheLoading) {
+    dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([](local::Context& context) {
+        context.db.Execute("DELETE FROM user_data WHERE player = ? AND key = 'LoginSession'",
+                           UserManager::Ins().userNumber);
+    });
+    Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "tap PopupBoxExchange/btExchange",
+          "until popup PopupBoxExchangeTrade", "tap objOnclickConfirm", "wait 1"});
+    ASSERT_TRUE(IsOpen(PopupBoxLoading));
+    Play({"wait 10", "contains desc didn't answer", "tap btYes", "expect txDarazadezu 5,000"});
+    EXPECT_FALSE(IsOpen(PopupBoxLoading));
+    EXPECT_TRUE(IsOpen(PopupBoxExchangeTrade));
 }
 
 }  // namespace
