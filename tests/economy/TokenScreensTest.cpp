@@ -1,3 +1,5 @@
+#include "backend/PlayFabManager.h"
+#include "battle/slimes/TowerObject.h"
 #include "core/player/UserManager.h"
 #include "core/popup/PopupBox.h"
 #include "local/backend/LocalBackend.h"
@@ -35,6 +37,21 @@ TEST_F(TokenScreens, ASessionCheckWithoutAnAnswerEndsTheLoading) {
     Play({"wait 10", "contains desc didn't answer", "tap btYes", "expect txDarazadezu 5,000"});
     EXPECT_FALSE(IsOpen(PopupBoxLoading));
     EXPECT_TRUE(IsOpen(PopupBoxExchangeTrade));
+}
+
+// The staking screen's promise holds in both modes, and ends with the period.
+TEST_F(TokenScreens, AStakeRaisesTheAttackOfBothModesUntilItsEnd) {
+    Play({"tap btTokenMenu", "tap btStaking", "until popup PopupBoxSlimeNFTStaking", "tap togCount3", "tap togPeriod2",
+          "contains txStakingBonus +15%", "tap PopupBoxSlimeNFTStaking/btStaking", "until popup PopupBoxStakingNemonic",
+          "include tests/journeys/steps/copy-wallet-key.drive", "tap btPastePrivateKey",
+          "tap PopupBoxStakingNemonic/btConfirm", "until gone PopupBoxStakingNemonic", "tap btYes"});
+    const UserManager& user = UserManager::Ins();
+    EXPECT_EQ(user.StakingData.tokenCount, 500);
+    EXPECT_FLOAT_EQ(PlayFabManager::StakingBonusAttack(user.StakingData), 1.06f);
+    EXPECT_FLOAT_EQ(TowerObject::StakingBonusAttack(), 15);
+    Play({"skip 337"});
+    EXPECT_FLOAT_EQ(PlayFabManager::StakingBonusAttack(user.StakingData), 1);
+    EXPECT_FLOAT_EQ(TowerObject::StakingBonusAttack(), 1);
 }
 
 }  // namespace

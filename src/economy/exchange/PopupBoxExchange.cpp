@@ -125,8 +125,12 @@ void PopupBoxExchange::OnStart() {
         if (success) ShowBalances();
     });
     backend.OnGetTokenBalanceAck.Subscribe(this, &PopupBoxExchange::OnTokenBalance);
+    // A wallet linked from here brings its balance and its slimes along.
     backend.OnRegisterAccountIdAck.Subscribe(this, [this](bool success) {
-        if (success) ShowWalletInfo();
+        if (!success) return;
+        ShowWalletInfo();
+        OnClickGetTokenBalance();
+        PlayFabManager::Ins().GetNFTSerialNumbersReq(UserManager::Ins().walletAccountID);
     });
     OnClickGetTokenBalance();
     backend.OnClickGetTokenBalance.Subscribe(this, &PopupBoxExchange::OnClickGetTokenBalance);
