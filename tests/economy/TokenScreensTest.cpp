@@ -2,6 +2,9 @@
 #include "battle/slimes/TowerObject.h"
 #include "core/player/UserManager.h"
 #include "core/popup/PopupBox.h"
+#include "driver/Finder.h"
+#include "economy/exchange/HoldButton.h"
+#include "economy/exchange/PopupBoxExchangeTrade.h"
 #include "local/backend/LocalBackend.h"
 #include "platform/system/Services.h"
 #include "support/GameTest.h"
@@ -52,6 +55,28 @@ TEST_F(TokenScreens, AStakeRaisesTheAttackOfBothModesUntilItsEnd) {
     Play({"skip 337"});
     EXPECT_FLOAT_EQ(PlayFabManager::StakingBonusAttack(user.StakingData), 1);
     EXPECT_FLOAT_EQ(TowerObject::StakingBonusAttack(), 1);
+}
+
+// A tap is one step on release; a held button repeats from the 36th fixed step on, every 5th step.
+TEST_F(TokenScreens, AHeldPlusRepeatsAfterAWhile) {
+    Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "tap PopupBoxExchange/btExchange",
+          "until popup PopupBoxExchangeTrade"});
+    auto& trade = Finder::Find("PopupBoxExchangeTrade").at(0)->Require<class PopupBoxExchangeTrade>();
+    auto& plus = Finder::Find("btPlus").at(0)->Require<HoldButton>();
+    const auto hold = [&](int steps) {
+        const int before = trade.Count();
+        plus.OnPress({});
+        for (int i = 0; i < steps; ++i) trade.OnFixedStep();
+        plus.OnRelease(true);
+        trade.OnFixedStep();
+        return trade.Count() - before;
+    };
+    EXPECT_EQ(hold(35), 1);
+    EXPECT_EQ(hold(36), 2);
+    EXPECT_EQ(hold(41), 3);
+    // The allowance of a player without NFT slimes is 10 tokens a day, however long the button is held.
+    EXPECT_EQ(hold(200), 3);
+    EXPECT_EQ(trade.Count(), 10);
 }
 
 }  // namespace
