@@ -5,6 +5,7 @@
 #include "core/Registry.h"
 #include "core/player/UserManager.h"
 #include "core/scenes/LogoManager.h"
+#include "economy/market/Registry.h"
 #include "effects/Registry.h"
 #include "lobby/Registry.h"
 #include "local/LocalAnalytics.h"
@@ -48,6 +49,7 @@ void InstallGame(const Options& options) {
     RegisterRunScreens();
     RegisterArtTools();
     RegisterLobby();
+    RegisterMarket();
 }
 
 void StartGame(const Options& options) {
