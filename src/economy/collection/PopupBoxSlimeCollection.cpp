@@ -122,6 +122,7 @@ void PopupBoxSlimeCollection::GetSellList() {
 void PopupBoxSlimeCollection::EmptySlime(bool empty) {
     objEmpty->SetActive(empty);
     objDetail->SetActive(!empty);
+    objGrid->SetActive(!empty);
     imgUID->SetActive(!empty);
     dontTouchPanel->SetActive(!empty);
     detailInfoCheck = !empty;

@@ -65,6 +65,7 @@ private:
     WIDGET(NFTSlimeStat, stats);
     WIDGET(CollectSlimeListScrollView, collectSlimeList);
     WIDGET(GameObject, objEmpty);
+    WIDGET(GameObject, objGrid);
     WIDGET(GameObject, objDetail);
     WIDGET(Label, txVemotoken);
     WIDGET(GameObject, imgUID);
