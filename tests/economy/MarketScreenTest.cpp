@@ -1,11 +1,19 @@
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
+#include "platform/base/Lists.h"
+#include "platform/system/Application.h"
 #include "support/GameTest.h"
 
 namespace {
 
 using enum PopupBoxType;
 using testing::ElementsAre;
+
+std::vector<int> Serials(const std::vector<NFTData>& list) {
+    std::vector<int> serials;
+    for (const NFTData& item : list) serials.push_back(item.nftID);
+    return serials;
+}
 
 class MarketScreen : public GameTest {
 protected:
@@ -54,6 +62,26 @@ TEST_F(MarketScreen, TheCountdownOpensWhileTheStallRestsAndLeadsToTheMarket) {
     skip(user.timeLeft.TotalHours() - 0.001);
     Play({"tap btNFTMarket", "until popup PopupBoxCount", "expect txMinutes 0", "wait 5", "expect txseconds 0",
           "tap btConfirm", "until popup PopupBoxSlimeHIden"});
+}
+
+// The key popup hands the typed key over on `ConfirmBuyNFT`; here it comes straight from the wallet app.
+TEST_F(MarketScreen, APurchasePlaysTheEffectReloadsTheSaleAndFillsTheCollection) {
+    OpenMarket();
+    Play({"include tests/journeys/steps/copy-wallet-key.drive", "tap tabMarket", "tap Cell[0]/btSlime",
+          "until popup PopupBoxSlimeInfo", "until hidden objDontTouchButton 1"});
+    PlayFabManager::Ins().ConfirmBuyNFT.Publish("");
+    Play({"wait 0.5"});
+    EXPECT_TRUE(PopupBox::Ins().IsOpen(PopupBoxSlimeInfo));
+
+    PlayFabManager::Ins().ConfirmBuyNFT.Publish(Application::Clipboard());
+    Play({"until gone PopupBoxSlimeInfo", "until visible objBuyNFTAnim 1", "until visible objTouchPanel 5",
+          "tap objTouchPanel", "until popup PopupBoxYes", "tap btYes", "until hidden objBuyNFTAnim 1",
+          "until hidden dontTouchPanel 5", "contains txVemotoken 950"});
+    EXPECT_EQ(UserManager::Ins().buyNFTSerialNum, "5");
+    EXPECT_FALSE(Has(Serials(UserManager::Ins().todayNFTSellLists), 5));
+
+    Play({"back", "until gone PopupBoxSlimeHIden", "tap btCollection", "until popup PopupBoxSlimeCollection",
+          "until hidden dontTouchPanel 5", "expect txUID #5", "tap btDetail", "until visible slimeInfo"});
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ void PopupBoxSlimeCollection::Build() {
                     ui::Inset({ui::View<CollectSlimeListScrollView>().Bind(collectSlimeList).Fill()}).Fill()})
             .Gap(14)
             .Grow()
-            .FillY();
+            .FillY()
+            .Bind(objGrid);
     const ui::Node badge = ui::Row({ui::Outlined(txUID).FontSize(34)})
                                .Background(ui::Skin("Button", Tone::Purple))
                                .Padding(30, 4, 30, 14)
@@ -59,8 +60,8 @@ void PopupBoxSlimeCollection::Build() {
         ui::Column({
                        ui::Stack({ui::View<SlimeImageSet>(SlimeImageSet::Style{.breathes = true}).Bind(ImgSlime).Fill(),
                                   badge})
-                           .Size(330),
-                       ui::Tile({ui::Body(txSkillDes).FontSize(27).Left().Top().FillX().Height(84)}).FillX(),
+                           .Size(250),
+                       ui::Tile({ui::Body(txSkillDes).FontSize(26).Left().Top().FillX().Height(64)}).FillX(),
                        ui::View<NFTSlimeStat>().Bind(stats),
                        ui::Button(Str::NftCollectionDetails)
                            .Name("btDetail")
@@ -73,8 +74,8 @@ void PopupBoxSlimeCollection::Build() {
             .Width(660)
             .Bind(objDetail);
     const ui::Node empty =
-        ui::Column({ui::Icon("UI/Icon/Collection", 220), ui::Body(Str::NftCollectionEmpty).FontSize(36)})
-            .Gap(20)
+        ui::Inset(
+            {ui::Column({ui::Icon("UI/Icon/Collection", 220), ui::Body(Str::NftCollectionEmpty).FontSize(36)}).Gap(20)})
             .Bind(objEmpty)
             .Overlay();
     const ui::Node balance = ui::Row({ui::Pill("UI/Vemo", txVemotoken).Width(300),

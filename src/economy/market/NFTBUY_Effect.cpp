@@ -58,12 +58,8 @@ void NFTBUY_Effect::Build() {
                                 .Padding(60, 18, 60, 30);
     const ui::Node hint = ui::Outlined(Str::MarketTapToContinue).FontSize(34).At(Anchor::Bottom, {0, -60});
     Motion::Pulse(*hint.object, 0.06f, 1.2f);
-    const ui::Node touch = ui::Tappable({hint})
-                               .Name("btTouch")
-                               .Bind(objTouchPanel)
-                               .Overlay()
-                               .Still()
-                               .OnClick(this, &NFTBUY_Effect::OnClickClose);
+    const ui::Node touch =
+        ui::Tappable({hint}).Bind(objTouchPanel).Overlay().Still().OnClick(this, &NFTBUY_Effect::OnClickClose);
     ui::FullScreen(*this, {
                               ui::Solid(Palette::Ink.WithAlpha(0.75f)).Fill().BlockInput(),
                               ui::Image("Effect/Sprite/Rays").Name("Rays").Size(1100),
