@@ -11,7 +11,7 @@
 
 ui::Node NFTCardBase::Picture() {
     const ui::Node slime = ui::View<SlimeImageSet>(SlimeImageSet::Style{.breathes = true}).Bind(slimeImageSet).Fill();
-    const ui::Node plate = ui::Stack({ui::Image(imgNumber, "UI/Kit/Pill").Stretch().Fill(),
+    const ui::Node plate = ui::Stack({ui::Image(imgNumber, ui::Skin("Button", Tone::Muted)).Stretch().Fill(),
                                       ui::Outlined(txNumber).FontSize(28).Margin(22, 4, 22, 6)})
                                .At(Anchor::Bottom, {0, -4});
     return ui::Stack({slime, ui::Image(imgClass).Size(64).At(Anchor::TopLeft, {4, 4}), plate}).Fill();
@@ -22,7 +22,7 @@ void NFTCardBase::ShowItem(const NFTData& item) {
     const NFTProperties& nft = item.metaData.properties;
     slimeImageSet->Init(nft);
     txNumber->SetText(Format("#{0}", item.nftID));
-    imgNumber->color = SlimeLook::ClassColor(nft.property);
+    imgNumber->SetSprite(ui::Skin("Button", SlimeLook::ClassTone(nft.property)));
     imgClass->SetSprite(SlimeLook::ClassBadge(nft.property));
     if (card_) ui::NodeBase{card_.Get()}.SetBackground(ui::Skin("Card", SlimeLook::GradeTone(nft.grade)));
 }

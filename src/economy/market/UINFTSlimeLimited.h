@@ -19,6 +19,6 @@ private:
 struct NFTLimitedSlimeListScrollView : ListView<NFTData, UINFTSlimeLimited> {
     NFTLimitedSlimeListScrollView()
         : ListView(
-              {.cellSize = {330, 470}, .columns = 0, .rows = 1, .spacing = {22, 16}, .emptyText = Str::MarketEmpty}) {}
+              {.cellSize = {310, 430}, .columns = 0, .rows = 1, .spacing = {22, 16}, .emptyText = Str::MarketEmpty}) {}
     void UpdateList(std::vector<NFTData> infos) { SetItems(std::move(infos)); }
 };
