@@ -6,6 +6,7 @@
 #include "core/player/UserManager.h"
 #include "core/scenes/LogoManager.h"
 #include "economy/wallet/Registry.h"
+#include "economy/market/Registry.h"
 #include "effects/Registry.h"
 #include "lobby/Registry.h"
 #include "local/LocalAnalytics.h"
@@ -50,6 +51,7 @@ void InstallGame(const Options& options) {
     RegisterArtTools();
     RegisterLobby();
     RegisterTokens();
+    RegisterMarket();
 }
 
 void StartGame(const Options& options) {
