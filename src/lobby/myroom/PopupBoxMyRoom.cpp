@@ -95,7 +95,7 @@ void PopupBoxMyRoom::OnClickView(MyRoomView view) {
 
 void PopupBoxMyRoom::OnClickTraining() {
     PopupBox::Ins().Show(PopupBoxType::PopupBoxMyRoomTraining,
-                         MakeParam<PopupBoxMyRoomTrainingParam>(PopupCanvasType::Popup_Middle));
+                         MakeParam<PopupBoxMyRoomTrainingParam>(PopupCanvasType::Popup_Middle, true));
 }
 
 // The slime list follows the training state, also a failed one, and its answer ends the wait.
@@ -119,13 +119,13 @@ void PopupBoxMyRoom::OnSlimeInfo(bool success) {
     txNoSlimes->Host().SetActive(card == SlimeContent.begin() && !SlimeContent.front()->Host().IsActive());
 }
 
-// A training whose answer never came has no result to show.
+// A training whose answer never came has no result to show; the backend client has told the player. After one that did,
+// the training state is read again.
 void PopupBoxMyRoom::OnTrainingReward(const std::optional<TrainingSubject>& result) {
-    if (!result || !result->NextTrainingInfo) {
-        Dialogs::Notice(Str::TrainingNoResult);
-        return;
-    }
+    if (!result || !result->NextTrainingInfo) return;
     auto param = MakeParam<PopupBoxMyRoomTrainingResultParam>(PopupCanvasType::Popup_Top);
     param->TrainingList = *result;
     PopupBox::Ins().Show(PopupBoxType::PopupBoxMyRoomTrainingResult, param);
+    // The day's count and the skills have changed.
+    PlayFabManager::Ins().TrainingSetting();
 }

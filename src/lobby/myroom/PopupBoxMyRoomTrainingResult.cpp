@@ -12,9 +12,12 @@ void PopupBoxMyRoomTrainingResult::Build() {
     ui::Nodes rows;
     for (int i = 0; i < kRows; ++i) {
         TrainingResultObj& row = rows_.emplace_back();
-        const ui::Node levelUp = ui::Column({ui::Icon("UI/Icon/Star", 64).Bind(row.imgSkillUp),
-                                             ui::Outlined(row.txSkillLvUp).FontSize(36).Color(Palette::Gold)})
-                                     .Gap(0);
+        const ui::Node levelUp =
+            ui::Column({ui::Column({ui::Icon("UI/Icon/Star", 64), ui::Outlined(Str::TrainingLevelUp).FontSize(30)})
+                            .Gap(0)
+                            .Bind(row.imgSkillUp),
+                        ui::Outlined(row.txSkillLvUp).FontSize(36).Color(Palette::Gold)})
+                .Gap(0);
         const ui::Node bar = ui::ProgressBar(row.SkillSlider, Tone::Blue)
                                  .Height(36)
                                  .Width(230)

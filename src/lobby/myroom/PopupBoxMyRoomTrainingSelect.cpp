@@ -38,11 +38,14 @@ void PopupBoxMyRoomTrainingSelect::Build() {
                                .Gap(10)
                                .Padding(16)
                                .FillX();
-    const ui::Node start =
-        ui::Button(btTraining, Str::TrainingStart)
-            .Width(340)
-            .OnClick(this, &PopupBoxMyRoomTrainingSelect::OnClickStartTraining)
-            .Add(ui::Image("UI/Kit/ButtonDisabled").Stretch().Overlay().BlockInput().Bind(ObjDisableTrainingbutton));
+    const ui::Node start = ui::Button(btTraining, Str::TrainingStart)
+                               .Width(340)
+                               .OnClick(this, &PopupBoxMyRoomTrainingSelect::OnClickStartTraining)
+                               .Add(ui::Stack({ui::Image("UI/Kit/ButtonDisabled").Stretch().Overlay(),
+                                               ui::Outlined(Str::TrainingStart).FontSize(36).Color(Palette::Muted)})
+                                        .Overlay()
+                                        .BlockInput()
+                                        .Bind(ObjDisableTrainingbutton));
     const ui::Node side =
         ui::Column({
                        ui::Stack({target, ui::Body(txNoTarget, Str::TrainingNoSkillChosen).Muted().MaxWidth(300)})
@@ -101,6 +104,8 @@ void PopupBoxMyRoomTrainingSelect::OnStart() {
     UserManager::Ins().trainingtype = param->traininginfo;
     SortType = Sort::HLV;
     MaximumCount = param->MaxCount;
+    // The list from the backend carries no looks; the cards and the class filter need them.
+    for (ArenaSlimeInfo& slime : UserManager::Ins().MySlimeInfos) slime.SetSlime(TitleTable<NFTMetaData>());
     SetSlime();
     PlayFabManager& backend = PlayFabManager::Ins();
     backend.OnTrainingRewardAck.Subscribe(this, [this] { OnTrainingAnswer(); });

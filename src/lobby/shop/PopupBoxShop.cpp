@@ -57,7 +57,7 @@ void PopupBoxShop::Build() {
     ui::Dialog(*this, txTitle,
                {
                    ui::Row(tabs).Gap(16),
-                   ui::Row({side, ui::Inset({ui::HorizontalScroll(rows)}).Fill()}).Gap(24).Fill(),
+                   ui::Row({side, ui::Inset({ui::HorizontalScroll(rows).Bind(scroll_)}).Fill()}).Gap(24).Fill(),
                    ui::Solid(Palette::Ink.WithAlpha(0.01f)).Bind(objDontTouchPanel).Overlay().BlockInput().Hidden(),
                })
         .Large()
@@ -100,6 +100,8 @@ void PopupBoxShop::ActiveSlimeJump() {
 
 void PopupBoxShop::OnClickTab(PShopTab tab) {
     ActiveSlimeJump();
+    // A rebuild after a purchase keeps the place in the list.
+    if (tab != currentTab) scroll_->SetOffset(0);
     currentTab = tab;
     for (const ShopTabButton& button : shopTabButtons) {
         const bool selected = button.shopTab == tab;

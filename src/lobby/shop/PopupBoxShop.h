@@ -36,6 +36,7 @@ private:
     int ticketMaxCount = 5;
     WIDGET(Label, txTitle);
     WIDGET(GameObject, ScrollContent);
+    Ref<ScrollArea> scroll_;
     WIDGET(Label, txTicketCount);
     WIDGET(Label, txSappire);
     WIDGET(GameObject, objDontTouchPanel);
