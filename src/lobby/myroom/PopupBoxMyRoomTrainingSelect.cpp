@@ -87,7 +87,8 @@ void PopupBoxMyRoomTrainingSelect::Build() {
                                     })
                                 .Gap(12)
                                 .FillX();
-    const ui::Node grid = ui::Grid(0, ArenaNFTSlimeContent::kFullSize, {}).Bind(GainSlimeContentParent).Gap(16);
+    const ui::Node grid =
+        ui::Grid(0, ArenaNFTSlimeContent::kFullSize, {}).Bind(GainSlimeContentParent).Gap(16).Padding(14);
     const ui::Node list =
         ui::Column({header, ui::Inset({ui::Scroll(grid.FillX()),
                                        ui::Outlined(txNoSlimes, Str::TrainingNoSlimes).FontSize(34).Overlay()})

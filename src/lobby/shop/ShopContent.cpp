@@ -27,12 +27,14 @@ void ShopContent::Build() {
         ui::Stack({ui::DarkPanel({ui::Outlined(Str::ShopSoldOut).FontSize(40)}).Padding(28, 10).Rotate(-12)})
             .Overlay()
             .BlockInput();
-    const ui::Node locked = ui::Stack({ui::Solid(Palette::Ink.WithAlpha(0.55f)).Overlay(),
-                                       ui::Column({ui::Icon("UI/Icon/Lock", 90),
-                                                   ui::Outlined(Str::ShopNeedsNoTickets).FontSize(28).MaxWidth(260)})
-                                           .Gap(10)})
-                                .Overlay()
-                                .BlockInput();
+    const ui::Node locked =
+        ui::Stack({ui::Solid(Palette::Ink.WithAlpha(0.55f)).Overlay(),
+                   ui::Column({ui::Icon("UI/Icon/Lock", 90),
+                               ui::Outlined(Str::ShopNeedsNoTickets).FontSize(32).Wrap().Width(280)})
+                       .Gap(10)
+                       .At(Anchor::Top, {0, 36})})
+            .Overlay()
+            .BlockInput();
     ui::Content(*this, ui::Tile({
                                     picture,
                                     ui::Label(txName).FontSize(34).MaxWidth(300).Height(56),
