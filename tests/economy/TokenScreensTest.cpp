@@ -57,6 +57,14 @@ TEST_F(TokenScreens, AStakeRaisesTheAttackOfBothModesUntilItsEnd) {
     EXPECT_FLOAT_EQ(TowerObject::StakingBonusAttack(), 1);
 }
 
+TEST_F(TokenScreens, TheExchangeRestsBeforeMidnightAndClosesOnTheNotice) {
+    Play({"skip 14.75", "tap btTokenMenu", "tap btExchange", "until popup PopupBoxYes",
+          "contains desc It opens again in 14 min", "expect txDarazadezu -", "tap btYes",
+          "until gone PopupBoxExchange"});
+    EXPECT_FALSE(IsOpen(PopupBoxLoading));
+    Play({"skip 0.25", "tap btExchange", "until popup PopupBoxExchange", "expect txDarazadezu 5,000"});
+}
+
 // A tap is one step on release; a held button repeats from the 36th fixed step on, every 5th step.
 TEST_F(TokenScreens, AHeldPlusRepeatsAfterAWhile) {
     Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "tap PopupBoxExchange/btExchange",
