@@ -57,6 +57,15 @@ TEST_F(TokenScreens, AStakeRaisesTheAttackOfBothModesUntilItsEnd) {
     EXPECT_FLOAT_EQ(TowerObject::StakingBonusAttack(), 1);
 }
 
+TEST_F(TokenScreens, ATypedWalletIdIsCheckedAndShownAsTyped) {
+    Play({"open PopupBoxWallet", "type inputFieldAccountID a b.c.d", "tap btInputOk",
+          "expect desc Please remove the blank.", "tap btYes", "type inputFieldAccountID {x}<size=9>", "tap btInputOk",
+          "contains desc get accoutid : {x}<size=9>", "tap btYes", "type inputFieldAccountID <size=9>0.0.77",
+          "tap btInputOk", "contains desc <size=9>0.0.77", "tap btNo"});
+    EXPECT_TRUE(IsOpen(PopupBoxWallet));
+    EXPECT_FALSE(IsOpen(PopupBoxLoading));
+}
+
 TEST_F(TokenScreens, TheExchangeRestsBeforeMidnightAndClosesOnTheNotice) {
     Play({"skip 14.75", "tap btTokenMenu", "tap btExchange", "until popup PopupBoxYes",
           "contains desc It opens again in 14 min", "expect txDarazadezu -", "tap btYes",
