@@ -5,6 +5,7 @@
 #include "driver/Finder.h"
 #include "economy/exchange/HoldButton.h"
 #include "economy/exchange/PopupBoxExchangeTrade.h"
+#include "local/backend/Ledger.h"
 #include "local/backend/LocalBackend.h"
 #include "platform/system/Services.h"
 #include "support/GameTest.h"
@@ -64,6 +65,19 @@ TEST_F(TokenScreens, ATypedWalletIdIsCheckedAndShownAsTyped) {
           "tap btInputOk", "contains desc <size=9>0.0.77", "tap btNo"});
     EXPECT_TRUE(IsOpen(PopupBoxWallet));
     EXPECT_FALSE(IsOpen(PopupBoxLoading));
+}
+
+TEST_F(TokenScreens, AnEmptyWalletIsToldSoAndAsksForNoKey) {
+    dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([](local::Context& context) {
+        local::Ledger ledger(context);
+        const std::string& wallet = UserManager::Ins().walletAccountID;
+        ledger.Debit(wallet, ledger.Balance(wallet));
+    });
+    Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "expect PopupBoxExchange/txTokenCount 0",
+          "tap btTokenToSlimeStone", "until popup PopupBoxExchangeTrade", "tap objMax", "until visible objCantChanged",
+          "tap objOnclickConfirm", "contains desc doesn't hold enough Vemo", "tap btYes"});
+    EXPECT_FALSE(IsOpen(PopupBoxBuyNFTNemonic));
+    EXPECT_TRUE(IsOpen(PopupBoxExchangeTrade));
 }
 
 TEST_F(TokenScreens, TheExchangeRestsBeforeMidnightAndClosesOnTheNotice) {
