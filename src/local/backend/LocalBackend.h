@@ -39,6 +39,8 @@ public:
 
     // The next request of that operation or cloud function fails and has no effect.
     void FailNext(const std::string& name, InjectedFailure failure) { failures_.emplace(name, failure); }
+    // Whether an ordered failure still waits for its request.
+    bool IsFailing(const std::string& name) const { return failures_.contains(name); }
 
     std::string FilePath() const;
 

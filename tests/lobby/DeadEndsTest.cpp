@@ -1,0 +1,104 @@
+#include "support/DeadEndTest.h"
+
+namespace {
+
+const std::string kLobby = "include tests/journeys/steps/lobby.drive";
+const std::string kWalletLobby = "include tests/journeys/steps/lobby-with-wallet.drive";
+// A new guest with a name, at the wallet offer before the lobby.
+const std::vector<std::string> kNamed = {"include tests/journeys/steps/accept-terms.drive", "tap btAuthGuest",
+                                         "include tests/journeys/steps/choose-nickname.drive"};
+
+// A mine boost bought with sapphires waits in the mail.
+const std::vector<std::string> kBoughtBoost = {kLobby,
+                                               "tap btShop",
+                                               "until popup PopupBoxShop",
+                                               "scroll PopupBoxShop/Scroll 10",
+                                               "tap qv.mineboost/btBuy",
+                                               "tap PopupBox_ItemInformation/btBuy",
+                                               "until popup PopupBoxYes",
+                                               "tap btYes",
+                                               "back",
+                                               "until gone PopupBoxShop"};
+
+const std::vector<DeadEndRow> kRows = {
+    {"Shop",
+     "GetUserData",
+     {kLobby},
+     {"tap btShop"},
+     {"tap btShop", "until popup PopupBoxShop", "expect txSappire 1,500"}},
+    {"Shop",
+     "BuyItemCurrency",
+     {kLobby, "tap btShop", "until popup PopupBoxShop", "scroll PopupBoxShop/Scroll 10"},
+     {"tap qv.mineboost/btBuy", "tap PopupBox_ItemInformation/btBuy"},
+     {"expect txSappire 1,500", "tap qv.mineboost/btBuy", "tap PopupBox_ItemInformation/btBuy",
+      "until popup PopupBoxYes", "contains PopupBoxYes/desc Thank you for your purchase!", "tap btYes",
+      "expect txSappire 1,300"}},
+    {"Shop",
+     "ShopBuySave",
+     {kLobby, "tap btShop", "until popup PopupBoxShop", "tap btTabSapphire"},
+     {"tap qv.sapphire100/btBuy", "tap PopupBox_ItemInformation/btBuy", "tap btPay"},
+     {"back", "until gone PopupBoxShop"}},
+    {"Mail",
+     "MailReceive",
+     kBoughtBoost,
+     {"tap btMail", "until popup PopupBoxMail", "tap qv.mineboost/btReceive"},
+     {"tap qv.mineboost/btReceive", "until gone PopupBoxLoading", "back", "until visible mineboost/btBuffOn"}},
+    // The claim went through; only the list that would show it did not come.
+    {"Mail",
+     "GetUserInventory",
+     kBoughtBoost,
+     {"tap btMail", "until popup PopupBoxMail", "tap qv.mineboost/btReceive"},
+     {"back", "until gone PopupBoxMail", "tap btMail", "until popup PopupBoxMail"}},
+    {"Lobby",
+     "GetQuestInfo",
+     kNamed,
+     {"tap btOnClickNo", "until scene Lobby"},
+     {"tap btDailyQuest", "until popup PopupBoxDailyQuest"}},
+    {"Lobby",
+     "GetUserInventory",
+     kNamed,
+     {"tap btOnClickNo", "until scene Lobby"},
+     {"tap btShop", "until popup PopupBoxShop"}},
+    {"DailyQuest",
+     "GetQuestInfo",
+     {kLobby, "tap btDailyQuest"},
+     {"tap Login/btClaim"},
+     {"back", "until gone PopupBoxDailyQuest", "tap btDailyQuest", "until popup PopupBoxDailyQuest"}},
+    // A failed claim keeps its button off until the quests are opened again.
+    {"DailyQuest",
+     "GetQuestReward",
+     {kLobby, "tap btDailyQuest"},
+     {"tap Login/btClaim"},
+     {"back", "until gone PopupBoxDailyQuest", "tap btDailyQuest", "tap Login/btClaim",
+      "expect PopupBoxYes/desc Quest reward claimed. Nice work!", "tap btYes", "expect LobbyManager/txOri 5,100"}},
+    {"MyRoom",
+     "GetTrainingInfo",
+     {kWalletLobby, "airdrop 4"},
+     {"tap btMyRoom"},
+     {"back", "tap btMyRoom", "until popup PopupBoxMyRoom", "until gone PopupBoxLoading", "tap btTraining",
+      "expect txTrainingCount 0/3"}},
+    {"MyRoom",
+     "StartTraining",
+     {kWalletLobby, "airdrop 4", "tap btMyRoom", "until popup PopupBoxMyRoom", "until gone PopupBoxLoading",
+      "tap btTraining", "tap btTrainingStart0", "tap GainSlimeContentParent/SlimeCard[0]"},
+     {"tap PopupBoxMyRoomTrainingSelect/btTraining"},
+     {"until gone PopupBoxMyRoomTraining", "tap btTraining", "tap btTrainingStart0",
+      "tap GainSlimeContentParent/SlimeCard[0]", "tap PopupBoxMyRoomTrainingSelect/btTraining",
+      "until popup PopupBoxMyRoomTrainingResult"},
+     {"tap PopupBoxMyRoomTrainingSelect/btTraining", "until popup PopupBoxMyRoomTrainingResult"}},
+    {"News", "GetTitleNews", {kLobby}, {"tap btNotice"}, {"back", "tap btNotice", "until visible btLink"}},
+    {"Setting",
+     "GetAccountInfo",
+     {kLobby},
+     {"tap btSetting"},
+     {"tap btTabAccount", "back", "until gone PopupBoxSetting"}},
+    {"Setting",
+     "DeleteAccount",
+     {kLobby, "tap btSetting", "tap btTabAccount", "tap btDelete", "tap btYes", "retype txRandom IpRandom"},
+     {"tap btConfirm"},
+     {"tap btConfirm", "until scene Login"}},
+};
+
+DEAD_END_ROWS(Lobby, kRows);
+
+}  // namespace
