@@ -26,12 +26,3 @@ bool MergeThreeAlike(Driver& driver) {
     }
     return false;
 }
-
-namespace {
-
-// `merge`: three slimes alike become one, by the player's drags.
-const Command kMerge("merge", [](Driver& driver, const Arguments&) {
-    if (!MergeThreeAlike(driver)) throw std::runtime_error("the field has no three slimes alike");
-});
-
-}  // namespace

@@ -1,0 +1,124 @@
+#include "battle/field/TileBuild.h"
+#include "battle/quests/QuestManager.h"
+#include "battle/run/CurrentRun.h"
+#include "battle/run/InfiniteModeManager.h"
+#include "battle/slimes/TowerObject.h"
+#include "driver/FieldMoves.h"
+#include "driver/Finder.h"
+#include "platform/system/Preferences.h"
+#include "support/GameTest.h"
+
+namespace {
+
+// A new player's run in its first countdown.
+class Run : public GameTest {
+protected:
+    Run() { Play({"include tests/journeys/steps/run.drive"}); }
+
+    static InfiniteModeManager& Manager() { return *InfiniteModeManager::Find(); }
+    static int FreeTiles() {
+        return int(std::ranges::count_if(Manager().Tiles(), [](const TileBuild* tile) { return !tile->isBuild; }));
+    }
+    static int Slimes() { return Count(CurrentRun().towerObjects); }
+    static const QuestIngame& Quest(int id) { return *FindBy(TitleTable<QuestIngame>(), &QuestIngame::QuestID, id); }
+    static int TimesLogged(std::string_view part, int mark) {
+        const std::vector<Log::Line>& recent = Log::Recent();
+        const auto fresh = std::min<std::ptrdiff_t>(Log::LineCount() - mark, std::ssize(recent));
+        return int(std::count_if(recent.end() - fresh, recent.end(),
+                                 [&](const Log::Line& line) { return Contains(line.text, part); }));
+    }
+    // The gold that one check of the quests pays.
+    static int Paid() {
+        const int before = CurrentRun().Gold();
+        QuestManager::InGameQuestDoneCheck();
+        return CurrentRun().Gold() - before;
+    }
+};
+
+TEST_F(Run, ATileIsFreeAgainAfterAFailedSetUpAndAfterAMerge) {
+    const int free = FreeTiles();
+    const int slimes = Slimes();
+    Manager().OnSpawnTower(9, nullptr, PRandomSlimeType::Fire, false);
+    Play({"until popup PopupBoxYes", "tap btYes"});
+    EXPECT_EQ(FreeTiles(), free) << "no slime has nine stars";
+    EXPECT_EQ(Slimes(), slimes);
+
+    for (int i = 0; i < 3; ++i) Manager().OnSpawnTower(2, nullptr, PRandomSlimeType::Ice, true);
+    EXPECT_EQ(FreeTiles(), free - 3);
+    ASSERT_TRUE(MergeThreeAlike(driver));
+    Play({"wait 0.5"});
+    EXPECT_EQ(FreeTiles(), free - 1);
+    EXPECT_EQ(Slimes(), slimes + 1);
+    EXPECT_EQ(CurrentRun().MergeCount, 1);
+
+    // Every freed tile takes a slime again.
+    for (int i = 0; i < free - 1; ++i) Manager().OnSpawnTower(1, nullptr, PRandomSlimeType::All, true);
+    EXPECT_EQ(FreeTiles(), 0);
+}
+
+TEST_F(Run, AQuestWhoseTargetCannotGrowIsPaidOnce) {
+    constexpr int kHoldGold = 4;
+    CurrentRun().SetGold(1000);
+    EXPECT_EQ(CurrentRun().Gold(), 1000 + Quest(kHoldGold).RewardGold) << "a change of gold runs the check";
+    CurrentRun().SetGold(1000);
+    EXPECT_EQ(Paid(), 0);
+    CurrentRun().SetGold(5000);
+    EXPECT_EQ(CurrentRun().Gold(), 5000);
+    EXPECT_EQ(CurrentRun().questDone[kHoldGold], 1);
+    EXPECT_TRUE(QuestManager::IsSpent(Quest(kHoldGold)));
+}
+
+TEST_F(Run, ARepeatableQuestGrowsAndShowsWhatItPaysNext) {
+    constexpr int kDefeatMonsters = 0;  // 50 monsters for 50 gold, and each time twice as far
+    const QuestIngame& quest = Quest(kDefeatMonsters);
+    ASSERT_EQ(quest.Link, 200);
+    CurrentRun().MonsterKill = 50;
+    EXPECT_EQ(QuestManager::NextReward(quest), 50);
+    EXPECT_EQ(Paid(), 50);
+    EXPECT_EQ(Paid(), 0);
+    EXPECT_EQ(QuestManager::GetInGameQuestValue(quest).second, 100);
+    EXPECT_EQ(QuestManager::NextReward(quest), 200);
+
+    CurrentRun().MonsterKill = 100;
+    EXPECT_EQ(Paid(), 200);
+    EXPECT_EQ(QuestManager::GetInGameQuestValue(quest).second, 200);
+    EXPECT_EQ(QuestManager::NextReward(quest), 300);
+}
+
+TEST_F(Run, AResultIsReportedOnceAndOffersNoReviveOnceReported) {
+    Play({"until popup PopupBoxGameOver 900", "wait 1", "expect objRevive/txReviveSa -30"});
+    const int before = UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR);
+    const std::string shown = Finder::TextOf(*Finder::Find("PopupBoxGameOver/txDarazadezu").at(0)).value();
+    const int mark = Log::LineCount();
+    Play({"tap objRetry", "until popup PopupBoxVideo", "back", "until gone PopupBoxVideo", "until hidden objRevive",
+          "tap btMain", "wait 0.1"});
+    EXPECT_EQ(TimesLogged("The GameEnd function took", mark), 1);
+    Play({"until scene Lobby", "wait 1"});
+    EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::IsEmpty());
+    EXPECT_EQ(Format("x{0:#,##0}", UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR) - before), shown)
+        << "what is paid is what was shown";
+}
+
+// A new player in the idle lobby, past the tutorial.
+class MapSelect : public GameTest {
+protected:
+    MapSelect() { Play({"include tests/journeys/steps/lobby.drive", "include tests/journeys/steps/tutorial.drive"}); }
+    PInfinityMap Opened() {
+        Play({"tap btGameStart", "until popup PopupBoxMapselect"});
+        const PInfinityMap map = UserManager::Ins().selectMap;
+        Play({"back", "until gone PopupBoxMapselect"});
+        return map;
+    }
+    static std::string Key() { return UserManager::Ins().userNumber + "mapSelect"; }
+};
+
+TEST_F(MapSelect, ARememberedMapThatIsNotOwnedFallsBackToTheMeadow) {
+    Preferences::SetInt(Key(), int(PInfinityMap::Blue));
+    EXPECT_EQ(Opened(), PInfinityMap::Normal);
+    EXPECT_EQ(Preferences::GetInt(Key()), int(PInfinityMap::Normal));
+
+    Play({"grant infinitemap.2", "tap btGameStart", "tap btMapBlue", "back"});
+    EXPECT_EQ(Opened(), PInfinityMap::Blue);
+}
+
+}  // namespace
