@@ -59,7 +59,7 @@ struct FullField {
 
     double SecondsPerFrame() {
         InfiniteModeManager::Find()->endSecond = INT_MAX;
-        return FastestOf(3,
+        return FastestOf(5,
                          [this] {
                              for (int frame = 0; frame < kFramesMeasured; ++frame) driver->GetEngine().RunFrame();
                          }) /
