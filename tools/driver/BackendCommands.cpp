@@ -1,6 +1,7 @@
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
 #include "driver/Driver.h"
+#include "local/backend/Ledger.h"
 #include "local/backend/LocalBackend.h"
 #include "local/backend/Player.h"
 #include "platform/base/Math.h"
@@ -39,6 +40,21 @@ const Command kGrant("grant", [](Driver& driver, const Arguments& arguments) {
     if (!granted) throw std::runtime_error("the backend refused the grant");
     PlayFabManager::Ins().GetUserInventory();
     driver.GetEngine().RunFrame();
+});
+
+// `airdrop N`: the operator gives the player's linked wallet the first N slimes that nobody owns.
+const Command kAirdrop("airdrop", [](Driver&, const Arguments& arguments) {
+    const std::string wallet = UserManager::Ins().walletAccountID;
+    if (!UserManager::Ins().IsWalletLinked()) throw std::runtime_error("an airdrop needs a linked wallet");
+    const int count = SaturateToInt(arguments.Number(0));
+    const bool done =
+        dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([&](local::Context& title) {
+            local::Ledger ledger(title);
+            const std::vector<int> serials = ledger.UnownedSerials();
+            if (int(serials.size()) < count) throw std::runtime_error("not enough slimes are left");
+            for (int i = 0; i < count; ++i) ledger.GrantNft(wallet, serials[size_t(i)]);
+        });
+    if (!done) throw std::runtime_error("the airdrop was refused");
 });
 
 }  // namespace
