@@ -5,7 +5,9 @@
 #include "battle/slimes/TowerObject.h"
 #include "driver/FieldMoves.h"
 #include "driver/Finder.h"
+#include "local/backend/LocalBackend.h"
 #include "platform/system/Preferences.h"
+#include "platform/system/Services.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -97,6 +99,31 @@ TEST_F(Run, AResultIsReportedOnceAndOffersNoReviveOnceReported) {
     EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::IsEmpty());
     EXPECT_EQ(Format("x{0:#,##0}", UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR) - before), shown)
         << "what is paid is what was shown";
+}
+
+TEST_F(Run, ARefusedReviveDoesNotGoAheadAndABoughtOneIsReported) {
+    Play({"until popup PopupBoxGameOver 900", "tap objRevive", "until popup PopupBoxRevive"});
+    const int sapphires = UserManager::Ins().GetVirualCurrencyByType(ECurrency::SA);
+    Play({"fail BuyItemCurrency code 4", "tap btRevive", "until popup PopupBoxYes", "tap PopupBoxYes/btYes",
+          "until gone PopupBoxLoading"});
+    EXPECT_TRUE(Manager().isGameOver);
+    EXPECT_FALSE(Manager().ReturnisRevive());
+    EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::Contains(PopupBoxType::PopupBoxRevive));
+
+    CurrentRun().MonsterKill = 40;
+    const int round = CurrentRun().Round;
+    Play({"tap btRevive", "until gone PopupBoxGameOver", "wait 0.1"});
+    EXPECT_FALSE(Manager().isGameOver);
+    EXPECT_TRUE(Manager().ReturnisRevive());
+    EXPECT_EQ(UserManager::Ins().GetVirualCurrencyByType(ECurrency::SA), sapphires - 30);
+    std::optional<std::string> reported;
+    dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([&](local::Context& title) {
+        reported = title.db.First<std::string>("SELECT run FROM runs WHERE player = ?", UserManager::Ins().userNumber);
+    });
+    EXPECT_THAT(reported, testing::Optional(testing::HasSubstr(R"("revived":true)"))) << "the backend heard of it";
+    EXPECT_EQ(CurrentRun().Round, round - 1) << "the lost round is played again";
+    EXPECT_EQ(CurrentRun().ResurrectRound, round);
+    EXPECT_EQ(CurrentRun().MonsterKill, 0);
 }
 
 // A new player in the idle lobby, past the tutorial.

@@ -94,6 +94,7 @@ void InfiniteModeManager::Subscribe() {
     user.OnGoldCountChange.Subscribe(this, &InfiniteModeManager::OnGoldCountChange);
     user.OnDarazadezuChange.Subscribe(this, &InfiniteModeManager::OnDarazadezuChange);
     Application::OnPause().Subscribe(this, &InfiniteModeManager::OnApplicationPause);
+    PlayFabManager::Ins().OnResurrected.Subscribe(this, [this] { PlayFabManager::Ins().ResurrectFinish(isResurrect); });
 }
 
 // The back key closes the popups over the result screen too.
