@@ -2,6 +2,7 @@
 #include "battle/quests/QuestManager.h"
 #include "battle/run/CurrentRun.h"
 #include "battle/run/InfiniteModeManager.h"
+#include "battle/slimes/PercentHelper.h"
 #include "battle/slimes/TowerObject.h"
 #include "driver/FieldMoves.h"
 #include "driver/Finder.h"
@@ -124,6 +125,23 @@ TEST_F(Run, ARefusedReviveDoesNotGoAheadAndABoughtOneIsReported) {
     EXPECT_EQ(CurrentRun().Round, round - 1) << "the lost round is played again";
     EXPECT_EQ(CurrentRun().ResurrectRound, round);
     EXPECT_EQ(CurrentRun().MonsterKill, 0);
+}
+
+TEST_F(Run, FiveBossRoundsInARowMeetFiveKindsAndTheBlackBossRulesFromRoundFifty) {
+    using enum PBossProperty;
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        CurrentRun().Round = 10;
+        std::vector<PBossProperty> left{Fire, Ice, Light, Shield, Black};
+        std::vector<PBossProperty> met;
+        while (!left.empty()) {
+            met.push_back(PercentHelper::RandomBoss(left));
+            std::erase(left, met.back());
+        }
+        EXPECT_THAT(met, testing::UnorderedElementsAre(Fire, Ice, Light, Shield, Black));
+        EXPECT_EQ(met.back(), Black) << "the Black boss closes each cycle";
+    }
+    CurrentRun().Round = 50;
+    for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(PercentHelper::RandomBoss({Fire, Ice, Black}), Black);
 }
 
 // A new player in the idle lobby, past the tutorial.
