@@ -39,7 +39,7 @@ public:
     // the file cannot be used or the work is refused.
     bool Administer(const std::function<void(Context&)>& work);
 
-    // The next request of that operation or cloud function fails and has no effect.
+    // The next request of that operation or cloud function fails and has no effect, or is late.
     void FailNext(const std::string& name, InjectedFailure failure) { failures_.emplace(name, failure); }
     void DeliverLateAnswers();
 
