@@ -144,6 +144,27 @@ TEST_F(Run, FiveBossRoundsInARowMeetFiveKindsAndTheBlackBossRulesFromRoundFifty)
     for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(PercentHelper::RandomBoss({Fire, Ice, Black}), Black);
 }
 
+TEST_F(Run, OnlyAOneStarSlimeGoesToWorkInTheMine) {
+    Manager().OnSpawnTower(2, nullptr, PRandomSlimeType::Ice, true);
+    const auto tileOf = [](int level) {
+        for (TileBuild* tile : Manager().Tiles()) {
+            if (tile->Tower() && tile->Tower()->slimeInfo().Level == level) return tile;
+        }
+        throw std::runtime_error("no such slime");
+    };
+    TileBuild* two = tileOf(2);
+    driver.Drag(driver.Reach(two->Host().name), driver.Reach("MineTile"));
+    Play({"wait 1"});
+    EXPECT_NE(two->Tower(), nullptr) << "a two-star slime stays on the field";
+
+    const int free = FreeTiles();
+    TileBuild* one = tileOf(1);
+    driver.Drag(driver.Reach(one->Host().name), driver.Reach("MineTile"));
+    Play({"wait 1"});
+    EXPECT_EQ(one->Tower(), nullptr);
+    EXPECT_EQ(FreeTiles(), free + 1);
+}
+
 // A new player in the idle lobby, past the tutorial.
 class MapSelect : public GameTest {
 protected:
