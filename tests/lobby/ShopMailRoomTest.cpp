@@ -28,9 +28,10 @@ protected:
         PlayFabManager::Ins().GetUserInventory();
         Play({"wait 0.1"});
     }
-    void OpenShop(PShopTab tab) {
+    void OpenShop(PShopTab tab, bool onlyThatTab = false) {
         auto param = MakeParam<PopupBoxShopParam>(PopupCanvasType::Popup_Bottom, true);
         param->BaseshopTab = tab;
+        param->StopOtherTab = onlyThatTab;
         PopupBox::Ins().Show(PopupBoxShop, param);
         Play({"until popup PopupBoxShop"});
     }
@@ -49,6 +50,15 @@ TEST_F(ShopMailRoom, ASoldOutRowGivesWayToItsFollowUpAndTicketsLockTheRefill) {
     });
     OpenShop(PShopTab::Convenience);
     Play({"until hidden qv.tickets/imgRestrictions"});
+}
+
+// As the revive offer opens it.
+TEST_F(ShopMailRoom, OpenedOnOneTabItShowsThatTabAlone) {
+    OpenShop(PShopTab::Sapphire, true);
+    Play({"expect txTitle Sapphire Shop", "until visible qv.sapphire100"});
+    EXPECT_THAT(Finder::Find("btTabSapphire"), testing::SizeIs(1));
+    EXPECT_THAT(Finder::Find("btTabBest"), testing::IsEmpty());
+    EXPECT_THAT(Finder::Find("btTabConvenience"), testing::IsEmpty());
 }
 
 TEST_F(ShopMailRoom, TooFewSapphiresSendNothingAndTheRowCanBeTriedAgain) {
