@@ -5,6 +5,8 @@
 #include "core/Registry.h"
 #include "core/player/UserManager.h"
 #include "core/scenes/LogoManager.h"
+#include "economy/market/Registry.h"
+#include "economy/wallet/Registry.h"
 #include "effects/Registry.h"
 #include "lobby/Registry.h"
 #include "lobby/shop/Registry.h"
@@ -51,6 +53,8 @@ void InstallGame(const Options& options) {
     RegisterRunScreens();
     RegisterArtTools();
     RegisterLobby();
+    RegisterTokens();
+    RegisterMarket();
     RegisterShopMailRoom();
 }
 
