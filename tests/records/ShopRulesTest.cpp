@@ -16,8 +16,8 @@ TEST(ShopRules, ALimitOfZeroOrLessStillSellsOnce) {
         bool canBuy;
         int remaining;
     };
-    const Case cases[] = {{-1, 0, true, -1}, {-1, 9, true, -1}, {0, 0, true, 0},  {0, 1, false, -1},
-                          {-3, 1, false, -4}, {3, 2, true, 1},  {3, 3, false, 0}, {1, 0, true, 1}};
+    const Case cases[] = {{-1, 0, true, -1},  {-1, 9, true, -1}, {0, 0, true, 0},  {0, 1, false, -1},
+                          {-3, 1, false, -4}, {3, 2, true, 1},   {3, 3, false, 0}, {1, 0, true, 1}};
     for (const Case& c : cases) {
         const ShopInfo row{.ShopID = 5, .BuyCount = c.limit};
         const PShopBuyList purchases = Purchases(5, c.bought);
