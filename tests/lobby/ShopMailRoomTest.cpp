@@ -4,8 +4,10 @@
 #include "core/popup/params/PopupBoxMyroomParam.h"
 #include "core/popup/params/PopupBoxShopParam.h"
 #include "driver/Finder.h"
+#include "lobby/myroom/PopupBoxMyRoomTrainingSelect.h"
 #include "local/backend/LocalBackend.h"
 #include "local/backend/Player.h"
+#include "platform/base/Lists.h"
 #include "platform/system/Services.h"
 #include "support/GameTest.h"
 
@@ -75,6 +77,9 @@ TEST_F(ShopMailRoom, EachUseIsARowAndAClaimTakesOne) {
     PopupBox::Ins().Show(PopupBoxMail, MakeParam(PopupCanvasType::Popup_Bottom, true));
     Play({"until popup PopupBoxMail"});
     EXPECT_EQ(Rows("qv.mineslot"), 3);
+    Play({"expect qv.mineslot/txTitle Your purchase [Mine Slot]",
+          "expect qv.changewallet/txTitle Ready to use [Wallet Change Ticket]",
+          "contains qv.mineslot/txDateRecive Received: "});
     Play({"tap qv.mineslot/btReceive", "until gone PopupBoxLoading"});
     EXPECT_EQ(Rows("qv.mineslot"), 2);
 }
@@ -125,6 +130,35 @@ TEST_F(LinkedRoom, OnlyATrainingWithAResultOpensTheResult) {
     EXPECT_THAT(Popups(), Not(Contains(PopupBoxMyRoomTrainingResult)));
     PlayFabManager::Ins().OnTrainingRewardAck.Publish(TrainingSubject{.NextTrainingInfo = PTrainingInfo{}});
     Play({"until popup PopupBoxMyRoomTrainingResult"});
+}
+
+TEST_F(LinkedRoom, TheSelectionSortsAndFiltersAndKeepsItsChoice) {
+    using Sort = ::PopupBoxMyRoomTrainingSelect::Sort;
+    Play({"airdrop 4"});
+    OpenRoom();
+    Play({"until gone PopupBoxLoading", "tap btTraining", "tap btTrainingStart0",
+          "until popup PopupBoxMyRoomTrainingSelect", "tap GainSlimeContentParent/SlimeCard[0]"});
+    const auto& select =
+        GameObject::Find("PopupBoxMyRoomTrainingSelect(Clone)")->Require<::PopupBoxMyRoomTrainingSelect>();
+    std::vector<Sort> orders{select.Order()};
+    for (const char* header : {"btLvSort", "btLvSort", "btStarSort", "btStarSort", "btLvSort"}) {
+        Play({Format("tap {0}", header)});
+        orders.push_back(select.Order());
+    }
+    EXPECT_THAT(orders, testing::ElementsAre(Sort::HLV, Sort::LLV, Sort::HLV, Sort::HStar, Sort::LStar, Sort::HLV));
+    Play({"tap btStarSort"});
+    const std::vector<ArenaSlimeInfo>& slimes = UserManager::Ins().MySlimeInfos;
+    EXPECT_TRUE(std::ranges::is_sorted(slimes, std::greater{}, &ArenaSlimeInfo::Grade));
+
+    // The chosen slime's class is filtered out, and the slime stays chosen.
+    const int chosen = select.Chosen().at(0);
+    const ArenaSlimeInfo* slime = FindBy(slimes, &ArenaSlimeInfo::SerialImage, chosen);
+    ASSERT_TRUE(slime);
+    const size_t cards = Finder::Find("GainSlimeContentParent/SlimeCard").size();
+    Play({Format("tap btClass{0}", PNFTSlimeClass(slime->slimeColor))});
+    EXPECT_LT(Finder::Find("GainSlimeContentParent/SlimeCard").size(), cards);
+    EXPECT_THAT(select.Chosen(), testing::ElementsAre(chosen));
+    Play({"expect txSelectCount 1/3"});
 }
 
 }  // namespace
