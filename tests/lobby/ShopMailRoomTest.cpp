@@ -133,19 +133,19 @@ TEST_F(LinkedRoom, OnlyATrainingWithAResultOpensTheResult) {
 }
 
 TEST_F(LinkedRoom, TheSelectionSortsAndFiltersAndKeepsItsChoice) {
-    using Sort = ::PopupBoxMyRoomTrainingSelect::Sort;
     Play({"airdrop 4"});
     OpenRoom();
     Play({"until gone PopupBoxLoading", "tap btTraining", "tap btTrainingStart0",
           "until popup PopupBoxMyRoomTrainingSelect", "tap GainSlimeContentParent/SlimeCard[0]"});
     const auto& select =
         GameObject::Find("PopupBoxMyRoomTrainingSelect(Clone)")->Require<::PopupBoxMyRoomTrainingSelect>();
-    std::vector<Sort> orders{select.Order()};
+    std::vector<ESort> orders{select.Order()};
     for (const char* header : {"btLvSort", "btLvSort", "btStarSort", "btStarSort", "btLvSort"}) {
         Play({Format("tap {0}", header)});
         orders.push_back(select.Order());
     }
-    EXPECT_THAT(orders, testing::ElementsAre(Sort::HLV, Sort::LLV, Sort::HLV, Sort::HStar, Sort::LStar, Sort::HLV));
+    EXPECT_THAT(orders,
+                testing::ElementsAre(ESort::HLV, ESort::LLV, ESort::HLV, ESort::HStar, ESort::LStar, ESort::HLV));
     Play({"tap btStarSort"});
     const std::vector<ArenaSlimeInfo>& slimes = UserManager::Ins().MySlimeInfos;
     EXPECT_TRUE(std::ranges::is_sorted(slimes, std::greater{}, &ArenaSlimeInfo::Grade));
