@@ -7,6 +7,7 @@
 #include "core/scenes/LogoManager.h"
 #include "effects/Registry.h"
 #include "lobby/Registry.h"
+#include "lobby/roulette/Registry.h"
 #include "local/LocalAnalytics.h"
 #include "local/LocalDynamicLinks.h"
 #include "local/ads/LocalAds.h"
@@ -48,6 +49,7 @@ void InstallGame(const Options& options) {
     RegisterRunScreens();
     RegisterArtTools();
     RegisterLobby();
+    RegisterDraws();
 }
 
 void StartGame(const Options& options) {
