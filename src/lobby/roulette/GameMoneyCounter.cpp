@@ -9,6 +9,7 @@ void GameMoneyCounter::Build() {
     using enum Property;
     const ui::Node pill = ui::Pill("UI/" + EnumName(money.currencyType), money.txMoney).Width(280);
     ui::Content(*this, pill);
+    money.txMoney->Host().name = "txMoney";
     money.txMoney->SetText("-");
     const AnimatorGraph bounce(
         {Clip("Idle", 1),
