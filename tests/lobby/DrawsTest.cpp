@@ -23,7 +23,8 @@ protected:
 
     void SetBalance(ECurrency currency, int amount) {
         dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([&](local::Context& context) {
-            local::Player(context, UserManager::Ins().userNumber).SetBalance(currency, amount);
+            local::Player player(context, UserManager::Ins().userNumber);
+            player.Spend(currency, player.Balance(currency) - amount);
         });
     }
     void OpenRoulette() { Play({"tap btRoulette", "until gone PopupBoxLoading"}); }
@@ -57,6 +58,12 @@ TEST_F(Draws, TheWheelStopsOnAPieceOfTheBestRankWon) {
         EXPECT_EQ(landed, best);
         EXPECT_EQ(wheel.Pieces().at(wheel.PieceUnderPointer()).rank, best);
     }
+    // A rank that the wheel lacks still ends the spin, on a line between two pieces.
+    UserManager::Ins().RouletteRewardId = {42};
+    int stops = 0;
+    wheel.Spin([&](const RoulettePieceData&) { ++stops; });
+    Play({"wait 4.5"});
+    EXPECT_EQ(stops, 1);
 }
 
 TEST_F(Draws, AFailedSpinCostsNothingAndTheButtonsWorkAgain) {
@@ -95,7 +102,7 @@ TEST_F(Draws, CountsThatAreNoneOrCannotBePaidAreRefusedAndCostNothing) {
     };
     Play({"tap btRewardTest"});
     for (const auto& [count, refusal] : typed) {
-        Play({"retype inputFieldCount " + count, "tap btConfirm", "expect PopupBoxYes/desc " + refusal, "tap btYes"});
+        Play({"type inputFieldCount " + count, "tap btConfirm", "expect PopupBoxYes/desc " + refusal, "tap btYes"});
     }
     Play({"tap PopupBoxRouletteTest/btClose", "tap PopupBoxRoulette/btClose", "tap btRoulette",
           "until gone PopupBoxLoading", "expect OR/txMoney 900", "tap PopupBoxRoulette/btClose"});
@@ -131,10 +138,10 @@ TEST_F(Draws, TheVoyageFollowsTheBestRankAndHandsOverOnce) {
         user.mailCheck = false;
         PopupBox::Ins().Show(PopupBoxTourAni, MakeParam(PopupCanvasType::Popup_Middle));
         Play({"wait 0.1"});
-        EXPECT_EQ(Find<PopupBoxTourAni>("PopupBoxTourAni").AnimationRank(), test.animation);
-        EXPECT_EQ(user.mailCheck, test.won == std::vector{4, 1, 7});
+        EXPECT_EQ(Find<::PopupBoxTourAni>("PopupBoxTourAni").AnimationRank(), test.animation);
+        EXPECT_EQ(user.mailCheck, test.animation == 5);
         if (test.skip) {
-            PopupBoxTourAni& voyage = Find<PopupBoxTourAni>("PopupBoxTourAni");
+            ::PopupBoxTourAni& voyage = Find<::PopupBoxTourAni>("PopupBoxTourAni");
             voyage.OnClickClose();
             voyage.OnClickClose();
         }
@@ -169,8 +176,8 @@ TEST_F(Draws, ARankWithoutARowIsShownNeutrally) {
 TEST_F(Draws, TheOddsShownAreTheWeightsDrawn) {
     OpenRoulette();
     Play({"tap btProbability", "expect Rank1/txRate 0.1%", "expect Rank6/txRate 15%", "expect Rank10/txRate 40%",
-          "expect Rank4/txName Slime Stone x 5", "expect Rank8/txName Darazadezu x 100", "back",
-          "tap PopupBoxRoulette/btClose"});
+          "expect Rank4/txName Slime Stone x 5", "expect Rank8/txName Darazadezu x 100",
+          "expect Rank10/txName No prize", "back", "tap PopupBoxRoulette/btClose"});
     OpenTour();
     Play({"tap btProbability", "expect Rank1/txRate 0.2%", "expect Rank9/txRate 20%",
           "expect Rank6/txName Darazadezu x 600"});

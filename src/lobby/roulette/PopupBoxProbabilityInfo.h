@@ -10,7 +10,8 @@
 class ProbabilityInfoContent : public Component {
 public:
     void Build();
-    void InitData(const PrizeData& row, int totalRate);
+    // The piece that wins nothing shows its name without an amount.
+    void InitData(const PrizeData& row, int totalRate, bool withAmount = true);
 
 private:
     WIDGET(Label, txName);
@@ -29,7 +30,7 @@ public:
     void ExpeditionProbability();
 
 private:
-    void Fill(const std::vector<PrizeData>& rows, int totalRate);
+    void Fill(const std::vector<PrizeData>& rows, int totalRate, int rankWithoutAmount);
 
     WIDGET(GameObject, ScrollContent);
     std::vector<Ref<GameObject>> objContents;

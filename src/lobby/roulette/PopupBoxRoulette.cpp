@@ -13,6 +13,7 @@
 #include "lobby/roulette/DrawRules.h"
 #include "lobby/roulette/PopupBoxRouletteRoll.h"
 #include "platform/base/Format.h"
+#include "platform/base/Lists.h"
 #include "platform/base/Log.h"
 #include "records/Config.h"
 #include "strings/Draws.h"
@@ -55,7 +56,7 @@ ui::Node PopupBoxRoulette::BuildSide() {
                          ui::Row(counters).Gap(24),
                          ui::Row(buttons).Gap(24),
                          ui::Row({ui::Label(Str::DrawRecentWinners).FontSize(34).Left().Grow(),
-                                  ui::Button(btRewardTest, "Test")
+                                  ui::Button(btRewardTest, Str::DrawTestTool)
                                       .Small()
                                       .Muted()
                                       .OnClick(this, &PopupBoxRoulette::OnClickRewardTest),
@@ -191,7 +192,8 @@ void PopupBoxRoulette::OnSpinAnswer(bool success) {
         return PlayFabManager::Ins().GetUserInventory();
     }
     ButtonInteractableOnOff(false);
-    user.OnClickRoulette.Publish(RouletteSpinFee * spinCount);
+    // One rank comes for each spin paid, which also holds for spins sent from the test screen.
+    user.OnClickRoulette.Publish(RouletteSpinFee * Count(user.RouletteRewardId));
     dontTouchPanel->SetActive(true);
     AudioManager::Ins().PlaySFX(PAudioSFX::SFX_roulette);
     roulette->Spin([this](const RoulettePieceData& piece) { EndOfSpin(piece); });

@@ -100,14 +100,12 @@ void Roulette::Spin(Action action) {
     const std::vector<int>& won = UserManager::Ins().RouletteRewardId;
     const int best = DrawRules::BestRank(won);
     const RoulettePieceData* piece = FindBy(roulettePieceData, &RoulettePieceData::rank, best);
-    if (!piece) {
-        // The prize table and the backend are out of step: stop anywhere rather than on a wrong prize.
-        Log::Error("The wheel has no piece of rank {0}", best);
-    }
     selectedIndex = piece ? int(piece - roulettePieceData.data()) : 0;
     Log::Info("Spin Select Rank : {0}", best);
     const float limit = DrawRules::StopJitterLimit(pieceAngle);
-    const float jitter = Random::Range(-limit, limit);
+    // The prize table and the backend are out of step: the pointer stops on a line, beside no prize.
+    if (!piece) Log::Error("The wheel has no piece of rank {0}", best);
+    const float jitter = piece ? Random::Range(-limit, limit) : halfPieceAngle;
     const float target = DrawRules::StopAngle(pieceAngle, selectedIndex, spinDuration, jitter);
     Log::Info("SelectedIndex:{0}, Angle:{1}, targetAngle:{2}", selectedIndex, pieceAngle * float(selectedIndex),
               target);
@@ -133,5 +131,6 @@ Routine Roulette::OnSpin(float end, Action action) {
         co_await NextFrame();
     }
     isSpinning = false;
-    if (action) action(roulettePieceData.at(selectedIndex));
+    if (action)
+        action(IsIndexOf(roulettePieceData, selectedIndex) ? roulettePieceData[selectedIndex] : RoulettePieceData{});
 }
