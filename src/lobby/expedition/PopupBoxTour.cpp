@@ -19,7 +19,8 @@ void PopupBoxTour::Build() {
     ui::FullScreen(*this,
                    {
                        ui::Backdrop("UI/Expedition/Backdrop"),
-                       ui::Row({BuildAirship().Width(940).FillY(), BuildSide().Width(820).FillY()})
+                       ui::Row({BuildAirship().Width(940).FillY(),
+                                BuildSide().Width(820).FillY().With([](GameObject& side) { Motion::PopIn(side); })})
                            .Padding(50, 70, 70, 50)
                            .Gap(40)
                            .Fill(),

@@ -30,7 +30,8 @@ void PopupBoxRoulette::Build() {
     ui::FullScreen(*this,
                    {
                        ui::Backdrop("UI/Roulette/Backdrop"),
-                       ui::Row({ui::Stack({wheel}).Width(940).FillY(), BuildSide().Width(820).FillY()})
+                       ui::Row({ui::Stack({wheel}).Width(940).FillY(),
+                                BuildSide().Width(820).FillY().With([](GameObject& side) { Motion::PopIn(side); })})
                            .Padding(50, 70, 70, 50)
                            .Gap(40)
                            .Fill(),

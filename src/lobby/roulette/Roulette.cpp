@@ -83,16 +83,19 @@ void Roulette::Build() {
     }
     const ui::Node lights = ui::Image("UI/Roulette/Lights").Size(kSize).At(Anchor::Center);
     Motion::Pulse(*lights.object, 0.03f, 0.8f);
-    ui::Content(*this,
-                ui::Stack({
-                              ui::Image("UI/Roulette/Stand").Size(600, 500).At(Anchor::Bottom, {0, 300}),
-                              ui::Stack(face).Bind(spinningRoulette).Size(kSize),
-                              ui::Image("UI/Roulette/Rim").Size(kSize).At(Anchor::Center),
-                              lights,
-                              ui::Image("UI/Roulette/Hub").Size(190).At(Anchor::Center),
-                              ui::Image("UI/Roulette/Pointer").Name("Pointer").Size(110, 165).At(Anchor::Top, {0, -62}),
-                          })
-                    .Size(kSize));
+    ui::Content(*this, ui::Stack({
+                                     ui::Image("UI/Roulette/Stand").Size(600, 500).At(Anchor::Bottom, {0, 300}),
+                                     ui::Stack(face).Bind(spinningRoulette).Size(kSize),
+                                     ui::Image("UI/Roulette/Rim").Size(kSize).At(Anchor::Center),
+                                     lights,
+                                     ui::Image("UI/Roulette/Hub").Size(190).At(Anchor::Center),
+                                     ui::Image("UI/Roulette/Pointer")
+                                         .Bind(Pointer)
+                                         .Size(110, 165)
+                                         .At(Anchor::Top, {0, -62})
+                                         .Origin({0.5f, 0.32f}),
+                                 })
+                           .Size(kSize));
 }
 
 void Roulette::Spin(Action action) {
@@ -113,23 +116,39 @@ void Roulette::Spin(Action action) {
     Run(OnSpin(target, std::move(action)));
 }
 
+int Roulette::LinesPassed(float angle) const {
+    return pieceAngle > 0 ? int(std::floor((angle + halfPieceAngle) / pieceAngle)) : 0;
+}
+
 int Roulette::PieceUnderPointer() const {
     return DrawRules::PieceAt(angle_, pieceAngle, Count(roulettePieceData));
 }
 
-// Starts from where the last spin stopped, less whole turns, so the wheel never jumps.
+// Starts from where the last spin stopped, less whole turns, so the wheel never jumps. The pointer flicks each time a
+// line passes under it and settles back.
 Routine Roulette::OnSpin(float end, Action action) {
+    constexpr float kFlick = 22;
+    constexpr float kSettlePerSecond = 160;
     const float start = angle_;
     end += start - std::fmod(start, 360.f);
     float elapsed = 0;
     float percent = 0;
+    float flick = 0;
+    int passed = LinesPassed(angle_);
     while (percent < 1) {
-        elapsed += Time::RealDelta();
+        const float delta = Time::RealDelta();
+        elapsed += delta;
         percent = elapsed / float(spinDuration);
         angle_ = start + (end - start) * Eased(Ease::OutCubic, std::clamp(percent, 0.f, 1.f));
         spinningRoulette->localRotation = Quat::Roll(angle_);
+        const int lines = LinesPassed(angle_);
+        if (lines != passed) flick = kFlick;
+        passed = lines;
+        flick = std::max(0.f, flick - kSettlePerSecond * delta);
+        Pointer->localRotation = Quat::Roll(-flick);
         co_await NextFrame();
     }
+    Pointer->localRotation = Quat::Roll(0);
     isSpinning = false;
     if (action)
         action(IsIndexOf(roulettePieceData, selectedIndex) ? roulettePieceData[selectedIndex] : RoulettePieceData{});

@@ -52,9 +52,12 @@ public:
 
 private:
     Routine OnSpin(float end, Action action);
+    // How many lines have passed the pointer since the wheel stood at 0.
+    int LinesPassed(float angle) const;
 
     std::vector<RoulettePieceData> roulettePieceData;
     WIDGET(GameObject, spinningRoulette);
+    WIDGET(GameObject, Pointer);
     float pieceAngle = 0;
     float halfPieceAngle = 0;
     float angle_ = 0;
