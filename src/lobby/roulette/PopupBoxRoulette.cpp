@@ -110,6 +110,9 @@ void PopupBoxRoulette::OnStart() {
     for (RouletteButtonInfo& info : SpinButtonList) {
         info.txSpin->SetText(FormatNumber(int64_t(info.spinCount) * RouletteSpinFee));
     }
+    // The buttons look closed and refuse taps until the balances are known.
+    ButtonOnOff(0);
+    ButtonInteractableOnOff(false);
     backend.GetUserInventory();
 }
 
