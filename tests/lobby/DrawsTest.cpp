@@ -10,6 +10,8 @@
 #include "platform/base/Lists.h"
 #include "platform/system/Services.h"
 #include "platform/ui/Image.h"
+#include "strings/Draws.h"
+#include "strings/Wallet.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -64,6 +66,29 @@ TEST_F(Draws, TheWheelStopsOnAPieceOfTheBestRankWon) {
     wheel.Spin([&](const RoulettePieceData&) { ++stops; });
     Play({"wait 4.5"});
     EXPECT_EQ(stops, 1);
+}
+
+TEST_F(Draws, MaintenanceComesFirstThenTheDaysMaximumThenTheWallet) {
+    UserManager& user = UserManager::Ins();
+    std::vector<StringId> offers;
+    user.OnClickWalletConnect.Subscribe(Finder::Find("LobbyManager").at(0),
+                                        [&](StringId text) { offers.push_back(text); });
+    OpenRoulette();
+    user.rouletteInfo = {.IsInspection = true, .SlimeStoneMaxExchange = true};
+    Play({"tap btSpinOnce", "contains PopupBoxYes/desc closed for maintenance", "tap btYes"});
+    user.rouletteInfo.IsInspection = false;
+    Play({"tap btSpinOnce", "contains PopupBoxYes/desc Slime Stones have been won", "tap btYes"});
+    user.rouletteInfo.SlimeStoneMaxExchange = false;
+    user.walletAccountID = user.userPlayerID;
+    Play({"tap btSpinOnce", "until popup PopupBoxRuvovWalletLink", "tap btNo", "tap PopupBoxRoulette/btClose"});
+
+    OpenTour();
+    user.tourInfo.IsInspection = true;
+    Play({"tap btStartOnce", "contains PopupBoxYes/desc Expeditions are closed", "tap btYes"});
+    user.tourInfo.IsInspection = false;
+    Play({"tap btStartOnce", "until popup PopupBoxRuvovWalletLink"});
+    EXPECT_THAT(offers, ElementsAre(Str::RouletteWalletHint, Str::WalletNeededQuestion));
+    EXPECT_EQ(Opened(PopupBoxRouletteRoll) + Opened(PopupBoxYesNo), 0);
 }
 
 TEST_F(Draws, AFailedSpinCostsNothingAndTheButtonsWorkAgain) {
