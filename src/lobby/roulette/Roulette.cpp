@@ -27,14 +27,18 @@ ui::Node Turned(const ui::Node& content, float degrees) {
 
 }  // namespace
 
-void RoulettePiece::Build(Color wedge) {
+void RoulettePiece::Build(Color wedge, float pieceAngle) {
+    // The wedge's art spans a tenth of the wheel; it widens or narrows to the pieces' angle.
+    constexpr float kArtHalfAngle = 18;
+    const float half = std::clamp(pieceAngle / 2, 5.f, 45.f);
+    const float width = 220 * std::tan(half * kRadiansPerDegree) / std::tan(kArtHalfAngle * kRadiansPerDegree);
     const float middle = Roulette::kSize / 2;
     ui::Content(*this, ui::Stack({
                                      ui::Image(bgImage)
                                          .Stretch()
                                          .Color(wedge)
-                                         .At(Anchor::TopLeft, {middle - 110, middle - 346})
-                                         .Size(220, 350),
+                                         .At(Anchor::TopLeft, {middle - width / 2, middle - 346})
+                                         .Size(width, 350),
                                      ui::Image(imageIcon).At(Anchor::TopLeft, {middle - 60, middle - 300}).Size(120),
                                      ui::Outlined(textDescription)
                                          .FontSize(40)
@@ -71,7 +75,7 @@ void Roulette::Build() {
     for (int i = 0; i < Count(roulettePieceData); ++i) {
         const ui::Node piece = ui::Stack({}).Name("Piece" + std::to_string(i));
         RoulettePiece& look = piece.object->Add<RoulettePiece>();
-        look.Build(kWedgeColours[size_t(i) % kWedgeColours.size()]);
+        look.Build(kWedgeColours[size_t(i) % kWedgeColours.size()], pieceAngle);
         look.Setup(roulettePieceData[i]);
         face.push_back(Turned(piece, -pieceAngle * float(i)));
     }

@@ -21,7 +21,7 @@ struct RoulettePieceData {
 // The looks of one piece: its wedge, prize icon and amount, drawn upright at the top of the wheel.
 class RoulettePiece : public Component {
 public:
-    void Build(Color wedge);
+    void Build(Color wedge, float pieceAngle);
     void Setup(const RoulettePieceData& piece);
 
 private:
