@@ -208,10 +208,15 @@ void PopupBoxRoulette::OnSpent(int spent) {
     counter->CountTo(counter->Amount() - spent);
 }
 
+// The wheel rests a moment on the prize, under the touch block, before the outcome is shown.
 void PopupBoxRoulette::EndOfSpin(const RoulettePieceData& piece) {
+    Log::Info("{0}:{1}", piece.rank, piece.description);
+    AfterReal(kRestSeconds, &PopupBoxRoulette::ShowOutcome);
+}
+
+void PopupBoxRoulette::ShowOutcome() {
     UserManager& user = UserManager::Ins();
     ButtonInteractableOnOff(true);
-    Log::Info("{0}:{1}", piece.rank, piece.description);
     dontTouchPanel->SetActive(false);
     const bool nothingWon =
         std::ranges::all_of(user.RouletteRewardId, [](int rank) { return rank == RouletteData::kNoPrizeRank; });

@@ -19,6 +19,7 @@ struct RouletteButtonInfo {
 class PopupBoxRoulette : public PopupBoxBase {
 public:
     static constexpr int kSpinCounts[] = {1, 10};
+    static constexpr double kRestSeconds = 0.8;
 
     void Build() override;
     void OnStart() override;
@@ -38,6 +39,7 @@ private:
     void OnSpinAnswer(bool success);
     void OnSpent(int spent);
     void EndOfSpin(const RoulettePieceData& piece);
+    void ShowOutcome();
     void GetVirtualCurrencySetText();
     void ButtonOnOff(int oriAmount);
     static void PopUpBoxYes(StringId desc);

@@ -7,6 +7,7 @@
 
 #include "core/player/UserManager.h"
 #include "lobby/roulette/DrawRules.h"
+#include "platform/animation/Animator.h"
 #include "platform/base/Format.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Log.h"
@@ -48,6 +49,19 @@ void RoulettePiece::Build(Color wedge, float pieceAngle) {
                            .Size(Roulette::kSize));
 }
 
+// The prize springs twice when the wheel stops on it.
+void RoulettePiece::OnCreate() {
+    using enum Property;
+    const AnimatorGraph graph(
+        {Clip("Rest", 1),
+         Clip("Won", 0.9f).Track("Stack/imageIcon", Scale, {{0, 1}, {0.25f, 1.4f}, {0.5f, 1}, {0.75f, 1.4f}, {1, 1}})});
+    Host().Add<Animator>(graph).realTime = true;
+}
+
+void RoulettePiece::Celebrate() {
+    Host().Require<Animator>().Play("Won");
+}
+
 void RoulettePiece::Setup(const RoulettePieceData& piece) {
     imageIcon->SetSprite(piece.icon);
     textDescription->SetText(piece.description);
@@ -77,6 +91,7 @@ void Roulette::Build() {
         RoulettePiece& look = piece.object->Add<RoulettePiece>();
         look.Build(kWedgeColours[size_t(i) % kWedgeColours.size()], pieceAngle);
         look.Setup(roulettePieceData[i]);
+        pieces_.push_back(look);
         face.push_back(Turned(piece, -pieceAngle * float(i)));
     }
     for (int i = 0; i < Count(roulettePieceData); ++i) {
@@ -154,6 +169,7 @@ Routine Roulette::OnSpin(float end, Action action) {
     }
     Pointer->localRotation = Quat::Roll(0);
     isSpinning = false;
+    if (IsIndexOf(pieces_, selectedIndex) && selectedIndex == PieceUnderPointer()) pieces_[selectedIndex]->Celebrate();
     if (action)
         action(IsIndexOf(roulettePieceData, selectedIndex) ? roulettePieceData[selectedIndex] : RoulettePieceData{});
 }

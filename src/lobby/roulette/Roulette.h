@@ -23,6 +23,8 @@ class RoulettePiece : public Component {
 public:
     void Build(Color wedge, float pieceAngle);
     void Setup(const RoulettePieceData& piece);
+    void OnCreate() override;
+    void Celebrate();
 
 private:
     WIDGET(Image, bgImage);
@@ -56,6 +58,7 @@ private:
     int LinesPassed(float angle) const;
 
     std::vector<RoulettePieceData> roulettePieceData;
+    std::vector<Ref<RoulettePiece>> pieces_;
     WIDGET(GameObject, spinningRoulette);
     WIDGET(GameObject, Pointer);
     float pieceAngle = 0;
