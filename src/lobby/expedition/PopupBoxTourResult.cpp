@@ -15,7 +15,7 @@
 void PopupBoxTourResult::Build() {
     ui::Dialog(*this, Str::DrawPrizesTitle,
                {
-                   ui::Grid(5, {200, 220}, {}).Gap(18).Bind(ScrollContent),
+                   PrizeGrid(ScrollContent, Count(UserManager::Ins().tourRewardId)),
                    ui::Button(btOk, Str::Yes).OnClick(this, &PopupBoxTourResult::CloseSelf),
                })
         .Gap(30)
@@ -28,7 +28,7 @@ void PopupBoxTourResult::OnStart() {
     for (int i = 0; i < Count(user.tourRewardId); ++i) {
         const ui::Node entry = ui::Stack({}).Name("Prize" + std::to_string(i)).Into(*ScrollContent);
         TourResultContent& content = entry.object->Add<TourResultContent>();
-        content.Build(0.08f * float(i));
+        content.Build(0.08f * float(std::min(i, 12)));
         const PrizeData* row = DrawRules::FindPrize(user.tourDatas, user.tourRewardId[i]);
         if (row) Log::Info("TourResult : {0}, TourResult Rank: {1}", row->RewardId, row->Rank);
         content.InitData(row);

@@ -1,5 +1,7 @@
 #include "lobby/roulette/PopupBoxRouletteRsult.h"
 
+#include <algorithm>
+
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
 #include "lobby/roulette/DrawRules.h"
@@ -13,7 +15,7 @@
 void PopupBoxRouletteRsult::Build() {
     ui::Dialog(*this, Str::DrawPrizesTitle,
                {
-                   ui::Grid(5, {200, 220}, {}).Gap(18).Bind(ScrollContent),
+                   PrizeGrid(ScrollContent, Count(UserManager::Ins().RouletteRewardId)),
                    ui::Button(btOk, Str::Yes).OnClick(this, &PopupBoxRouletteRsult::CloseSelf),
                })
         .Gap(30)
@@ -26,7 +28,7 @@ void PopupBoxRouletteRsult::OnStart() {
     for (int i = 0; i < Count(ranks); ++i) {
         const ui::Node entry = ui::Stack({}).Name("Prize" + std::to_string(i)).Into(*ScrollContent);
         RouletteResultContent& content = entry.object->Add<RouletteResultContent>();
-        content.Build(0.08f * float(i));
+        content.Build(0.08f * float(std::min(i, 12)));
         const PrizeData* row = DrawRules::FindPrize(user.rouletteDatas, ranks[i]);
         if (row) {
             _rouletteDataList.push_back(static_cast<const RouletteData&>(*row));

@@ -1,6 +1,18 @@
 #include "lobby/roulette/RouletteResultContent.h"
 
+#include <algorithm>
+
 #include "platform/base/Format.h"
+
+ui::Node PrizeGrid(ui::Slot<GameObject> content, int entries) {
+    constexpr int kColumns = 5, kRowsInView = 2;
+    constexpr Vec2 kEntry{200, 220};
+    constexpr float kGap = 18;
+    const int rows = std::clamp((entries + kColumns - 1) / kColumns, 1, kRowsInView);
+    const ui::Node grid = ui::Grid(kColumns, kEntry, {}).Gap(kGap).Bind(content);
+    return ui::Stack({ui::Scroll(grid)})
+        .Size(kColumns * kEntry.x + (kColumns - 1) * kGap + 24, float(rows) * (kEntry.y + kGap));
+}
 
 void RouletteResultContent::Build(float popDelay) {
     const ui::Node icon = ui::Image(imgShopIcon).Size(130);

@@ -18,6 +18,9 @@ protected:
     WIDGET(Image, imgShopIcon);
 };
 
+// The grid that the result popups fill with entries: five to a row, and scrolling beyond two rows.
+ui::Node PrizeGrid(ui::Slot<GameObject> content, int entries);
+
 // One find of an expedition; every rank shows its amount.
 class TourResultContent : public RouletteResultContent {
 public:
