@@ -2,10 +2,10 @@
 
 void PrizeCelebration::Build() {
     using enum Property;
-    const ui::Node turning = ui::Image("UI/Roulette/Burst").Size(900);
+    const ui::Node turning = ui::Image("UI/Roulette/Burst").Size(1700);
     Motion::Spin(*turning.object, 9);
     const ui::Node rays = ui::Stack({turning}).Name("Rays");
-    const ui::Node ring = ui::Image("UI/Roulette/Lights").Name("Ring").Size(700);
+    const ui::Node ring = ui::Image("UI/Roulette/Lights").Name("Ring").Size(1000);
     ui::Content(*this, ui::Stack({rays, ring}).Name("Burst"));
     const AnimatorGraph graph({Clip(kIdle, 1).Loop().Track("", Alpha, {{0, 0}, {1, 0}}),
                                Clip("Celebrate", 2.2f)
