@@ -1,4 +1,5 @@
 #include "battle/field/TileBuild.h"
+#include "battle/mine/MineManager.h"
 #include "battle/quests/QuestManager.h"
 #include "battle/run/CurrentRun.h"
 #include "battle/run/InfiniteModeManager.h"
@@ -163,6 +164,16 @@ TEST_F(Run, OnlyAOneStarSlimeGoesToWorkInTheMine) {
     Play({"wait 1"});
     EXPECT_EQ(one->Tower(), nullptr);
     EXPECT_EQ(FreeTiles(), free + 1);
+}
+
+TEST_F(Run, ABossThatOutlastsItsRoundTakesItsLives) {
+    const InfiniteMode& mode = TitleRow<InfiniteMode>();
+    CurrentRun().Round = mode.BOSS_SPAWN_ROUND - 1;
+    Play({"until popup PopupBoxBossWarning 10", "until gone PopupBoxBossWarning"});
+    Play({Format("wait {0}", mode.BOSS_ROUND_TIME + 4)});
+    EXPECT_FALSE(Manager().isGameOver);
+    EXPECT_EQ(Manager().mineManager->Life, mode.DEFALUT_LIFE_COUNT - mode.DEFALUT_BOSS_DIE);
+    EXPECT_EQ(CurrentRun().Round, mode.BOSS_SPAWN_ROUND + 1);
 }
 
 // A new player in the idle lobby, past the tutorial.
