@@ -16,7 +16,9 @@ InfiniteModeManager& Run() {
 
 // `merge`: three slimes alike become one, by the player's drags.
 const Command kMerge("merge", [](Driver& driver, const Arguments&) {
+    const int merges = CurrentRun().MergeCount;
     if (!MergeThreeAlike(driver)) throw std::runtime_error("the field has no three slimes alike");
+    if (CurrentRun().MergeCount == merges) throw std::runtime_error("the slimes did not merge");
 });
 
 // `summon LEVEL [KIND]`: a slime of that level, of the kind or drawn, on a free tile and for free.
