@@ -99,6 +99,38 @@ const std::vector<DeadEndRow> kRows = {
      {"tap btConfirm", "until scene Login"}},
 };
 
+// The draws read the balances and then their own state when they open.
+const std::vector<std::string> kEvents = {kWalletLobby, "tap btEventMenu"};
+// Here every spin wins the third prize.
+const std::vector<std::string> kRoulette = {"restart --title-data tests/journeys/title-data/sure-prizes", kWalletLobby,
+                                            "tap btEventMenu", "tap btRoulette", "until gone PopupBoxLoading"};
+const std::vector<std::string> kRouletteAgain = {"tap PopupBoxRoulette/btClose", "until gone PopupBoxRoulette",
+                                                 "tap btRoulette", "until gone PopupBoxLoading",
+                                                 "expect OR/txMoney 5,000"};
+const std::vector<std::string> kTour = kEvents + std::vector<std::string>{"tap btTour", "until gone PopupBoxLoading"};
+const std::vector<std::string> kTourAgain = {"tap PopupBoxTour/btClose", "until gone PopupBoxTour", "tap btTour",
+                                             "until gone PopupBoxLoading", "expect SS/txMoney 150"};
+
+const std::vector<DeadEndRow> kDrawRows = {
+    {"Roulette", "GetUserInventory", kEvents, {"tap btRoulette"}, kRouletteAgain},
+    {"Roulette", "GetRouletteInfo", kEvents, {"tap btRoulette"}, kRouletteAgain},
+    {"Roulette",
+     "SpinRoulette",
+     kRoulette,
+     {"tap btSpinOnce", "tap btYes"},
+     {"expect OR/txMoney 5,000", "tap btSpinOnce", "tap btYes", "until popup PopupBoxRouletteRsult 8",
+      "tap PopupBoxRouletteRsult/btOk", "until gone PopupBoxLoading", "expect SS/txMoney 160"}},
+    {"Expedition", "GetUserInventory", kEvents, {"tap btTour"}, kTourAgain},
+    {"Expedition", "GetExpeditionInfo", kEvents, {"tap btTour"}, kTourAgain},
+    {"Expedition",
+     "StartExpedition",
+     kTour,
+     {"tap btStartOnce", "tap btYes"},
+     {"expect SS/txMoney 150", "tap btStartOnce", "tap btYes", "until popup PopupBoxTourAni",
+      "until popup PopupBoxTourResult 8", "tap PopupBoxTourResult/btOk", "until gone PopupBoxLoading"}},
+};
+
 DEAD_END_ROWS(Lobby, kRows);
+DEAD_END_ROWS(Draws, kDrawRows);
 
 }  // namespace
