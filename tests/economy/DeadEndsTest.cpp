@@ -81,6 +81,50 @@ const std::vector<DeadEndRow> kRows = {
       "until gone PopupBoxLoading"}},
 };
 
+// The market opens on its limited slimes and keeps its touch block a moment, for the lists to settle.
+const std::vector<std::string> kMarket = {kWalletLobby, "tap btTokenMenu", "tap btNFTMarket",
+                                          "until popup PopupBoxSlimeHIden", "until hidden dontTouchPanel 5"};
+const std::vector<std::string> kMarketAgain = {"back",
+                                               "until gone PopupBoxSlimeHIden",
+                                               "tap btNFTMarket",
+                                               "until popup PopupBoxSlimeHIden",
+                                               "until hidden dontTouchPanel 5",
+                                               "contains txVemotoken 1,000"};
+const std::vector<std::string> kChooseSlime = {"tap tabMarket",
+                                               "tap Cell[0]/btSlime",
+                                               "until popup PopupBoxSlimeInfo",
+                                               "until hidden objDontTouchButton 1",
+                                               "tap PopupBoxSlimeInfo/btBuy",
+                                               "until popup PopupBoxBuyNFTNemonic",
+                                               kCopyKey,
+                                               "tap btPastePrivateKey"};
+
+const std::vector<DeadEndRow> kMarketRows = {
+    {"Lobby",
+     "GetNFTExchange",
+     {kWalletLobby, "tap btTokenMenu"},
+     {"tap btNFTMarket"},
+     {"tap btNFTMarket", "until popup PopupBoxSlimeHIden", "until hidden dontTouchPanel 5"}},
+    {"Market", "GetNFTSerialNumbers", {kWalletLobby, "tap btTokenMenu"}, {"tap btNFTMarket"}, kMarketAgain},
+    {"Market", "GetTokenBalance", {kWalletLobby, "tap btTokenMenu"}, {"tap btNFTMarket"}, kMarketAgain},
+    {"Market",
+     "BuyNFT",
+     kMarket + kChooseSlime,
+     {"tap PopupBoxBuyNFTNemonic/btConfirm"},
+     std::vector<std::string>{"until hidden dontTouchPanel 5", "contains txVemotoken 1,000"} + kChooseSlime +
+         std::vector<std::string>{"tap PopupBoxBuyNFTNemonic/btConfirm", "until visible objBuyNFTAnim 1"}},
+    // The dividend in the welcome mail needs the wallet key.
+    {"Dividend",
+     "MailReceive",
+     {kWalletLobby, "tap btMail", "until popup PopupBoxMail", "tap qv.dividend/btReceive",
+      "until popup PopupBoxBuyNFTNemonic", kCopyKey, "tap btPastePrivateKey"},
+     {"tap PopupBoxBuyNFTNemonic/btConfirm"},
+     {"tap qv.dividend/btReceive", "until popup PopupBoxBuyNFTNemonic", kCopyKey, "tap btPastePrivateKey",
+      "tap PopupBoxBuyNFTNemonic/btConfirm", "until popup PopupBoxYes", "contains PopupBoxYes/desc Dividend claimed",
+      "tap btYes"}},
+};
+
 DEAD_END_ROWS(Economy, kRows);
+DEAD_END_ROWS(Market, kMarketRows);
 
 }  // namespace
