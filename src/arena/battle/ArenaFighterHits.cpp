@@ -1,0 +1,127 @@
+#include <algorithm>
+#include <cmath>
+
+#include "arena/battle/ArenaBattle.h"
+#include "arena/battle/ArenaBattleRules.h"
+#include "arena/battle/ArenaFighter.h"
+#include "platform/base/Log.h"
+
+// The receiving half of a fighter: normal hits, and the application of every amount.
+
+namespace {
+
+constexpr float kShieldLife = 3;
+
+}  // namespace
+
+void ArenaFighter::WakeUp() {
+    if (!isSleep) return;
+    isSleep = false;
+    arenaBuffContent.OffBuffDebuffContent(BuffDeBuffType::Sleep);
+}
+
+void ArenaFighter::Record(ArenaFighter* caster, ArenaAttackType type, int amount, int skillId) {
+    if (caster) caster->nftData.battleData->attackInfos.push_back({type, amount, skillId});
+}
+
+void ArenaFighter::Attacked(ArenaSlimeBullet bullet) {
+    WakeUp();
+    const int spread = battle.Spread();
+    const auto base = double(ArenaBattleRules::NormalAttackCacul(bullet.attack, nftData.Def, spread));
+    const double d = ArenaBattleRules::ApplyColor(base, bullet.bulletType, nftData.slimeColor);
+    bullet.damage = d;
+    PDamageType type = PDamageType::Fire;
+    if (battle.Roll() < bullet.CriticalPercent) {
+        bullet.damage = d * ArenaBattleRules::kCriticalFactor;
+        type = PDamageType::Critical;
+    }
+    if (battle.view && !isDie) {
+        battle.view->OnHurtEffect(*this, type == PDamageType::Critical ? "Fx_Slime_Critical_Hit" : "Fx_Slime_Hit");
+    }
+    OnHitDamage(bullet.damage, type);
+    // Counted even when the hit found the slime dead or the battle over.
+    const int n = ArenaBattleRules::RoundStat(bullet.damage);
+    Record(bullet.objArenaSlime, ArenaAttackType::NormalAttack, n, 0);
+    if (bullet.objArenaSlime) AddBattleData(*bullet.objArenaSlime->nftData.battleData, {BettleDataType::HitDamage, n});
+    AddBattleData(*nftData.battleData, {BettleDataType::HurtDamage, n});
+}
+
+void ArenaFighter::OnHitDamage(double amount, PDamageType type) {
+    if (isDie || battle.isGameOver) return;
+    if (shieldEffectCheck) {
+        amount = double(100 - shieldPercent) / 100 * amount;
+        shieldEffectCheck = false;
+        shieldPercent = 0;
+    }
+    if (battle.view) battle.view->OnAmount(*this, int64_t(amount), type);
+    const int a = int(std::ceil(amount));
+    ArenaBattle::Team& team = battle.TeamOf(tag);
+    if (type == PDamageType::Shield) {
+        AddShield(a);
+        return;
+    }
+    if (type == PDamageType::Heal) {
+        const int gain = std::clamp(a, 0, maxHealth - iSlimeHeal);
+        iSlimeHeal += gain;
+        team.iTeamHP += gain;
+        return;
+    }
+    int remaining = a;
+    if (iSlimeShiled != 0) {
+        for (ShieldValue& stack : shieldValues) {
+            const int absorbed = std::min(stack.shieldValue, remaining);
+            stack.shieldValue -= absorbed;
+            remaining -= absorbed;
+        }
+        SetShieldBarValue();
+    }
+    if (remaining <= 0) return;
+    const int loss = std::min(remaining, iSlimeHeal);
+    iSlimeHeal -= loss;
+    team.iTeamHP -= loss;
+    if (team.iTeamHP <= 0 && !battle.gameEnded) {
+        // The knock-out comes before the last slime's death.
+        isDie = true;
+        battle.isGameOver = battle.gameEnded = true;
+        battle.arenaBattleResult = IsPlayer() ? EArenaBattleResult::Lose : EArenaBattleResult::Win;
+        battle.WinLoseAnim(tag);
+    }
+    if (battle.view) battle.view->OnAnim(*this, "Hit");
+    if (iSlimeHeal == 0) OnDie();
+}
+
+void ArenaFighter::AddShield(int amount) {
+    if (iSlimeShiled >= maxShiled) return;
+    const int gain = std::clamp(amount, 0, maxShiled - iSlimeShiled);
+    const int stackIndex = shieldIndex++;
+    shieldValues.push_back({stackIndex, gain});
+    SetShieldBarValue();
+    battle.After(kShieldLife, [this, stackIndex] {
+        for (ShieldValue& stack : shieldValues) {
+            if (stack.index == stackIndex) stack.shieldValue = 0;
+        }
+        SetShieldBarValue();
+    });
+}
+
+void ArenaFighter::SetShieldBarValue() {
+    iSlimeShiled = 0;
+    for (const ShieldValue& stack : shieldValues) iSlimeShiled += stack.shieldValue;
+    if (isDie) return;
+    if (iSlimeShiled > 0) {
+        arenaBuffContent.OnBuffDebuffContent(BuffDeBuffType::Defence, 0, 0);
+    } else {
+        arenaBuffContent.OffBuffDebuffContent(BuffDeBuffType::Defence);
+    }
+}
+
+void ArenaFighter::OnDie() {
+    isDie = true;
+    nftData.battleData->isDie = true;
+    nftData.battleData->endHP = iSlimeHeal;
+    isSkill = false;
+    battle.SkillBGCanvasControl();
+    attackRunning = skillRunning = false;
+    arenaBuffContent.Init();
+    if (battle.view) battle.view->OnAnim(*this, "Die");
+}
