@@ -16,6 +16,7 @@
 #include "platform/base/Lists.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
+#include "platform/input/Input.h"
 #include "strings/Arena.h"
 #include "strings/ArenaBattle.h"
 
@@ -73,7 +74,8 @@ ui::Node ArenaModeManager::Controls() {
                            .OnClick(this, &ArenaModeManager::OnClickGameSpeedChange),
                        surrender,
                    })
-        .Gap(14);
+        .Gap(14)
+        .Bind(objControls);
 }
 
 void ArenaModeManager::Build() {
@@ -192,6 +194,8 @@ void ArenaModeManager::SetGameSpeed(float speed) {
 }
 
 void ArenaModeManager::OnFrame() {
+    // The back key closes the top popup, during the battle and after it, so that the result can be left that way too.
+    if (Input::KeyReleased(Key::Escape) && PopupBox::Ins().GetPopupCount() > 0) PopupBox::Ins().FocosClose();
     if (!battle) return;
     battle->Step(Time::Delta() * UserManager::timeScale());
     for (const Ref<ArenaSlime>& view : views_) {
@@ -305,6 +309,8 @@ void ArenaModeManager::OnHighlight(const ArenaFighter& fighter, bool on) {
 }
 
 void ArenaModeManager::OnWinLose(TeamType /*losingTag*/) {
+    // Nothing the buttons do counts once the battle is decided.
+    objControls->SetActive(false);
     if (objEndBanner->IsActive()) return;
     const StringId text = battle->arenaEndCheck                                        ? Str::ArenaTimeUp
                           : battle->arenaBattleResult == EArenaBattleResult::Surrender ? Str::ArenaGiveUp

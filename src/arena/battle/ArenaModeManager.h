@@ -84,6 +84,7 @@ private:
     WIDGET(Button, btGameSpeed);
     WIDGET(Button, btPause);
     WIDGET(GameObject, skillContentCanvas);
+    WIDGET(GameObject, objControls);
     WIDGET(GameObject, objPaused);
     WIDGET(GameObject, objReportFailed);
     WIDGET(GameObject, objEndBanner);
