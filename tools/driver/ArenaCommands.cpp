@@ -1,3 +1,4 @@
+#include "arena/battle/ArenaModeManager.h"
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
 #include "core/scenes/LoadManager.h"
@@ -61,6 +62,28 @@ const Command kArenaBattle("arena battle", [](Driver& driver, const Arguments& a
     driver.Await("the battle's start", [&started] { return started; });
     LoadManager::LoadScene(SceneType::Arena, SceneType::Lobby);
     driver.Await("the arena scene", [] { return Scenes::ActiveName() == EnumName(SceneType::Arena); });
+});
+
+// `arena cast mine|theirs INDEX SKILL [LEVEL]` makes that fighter cast the skill now, to show how it looks.
+const Command kArenaCast("arena cast", [](Driver& driver, const Arguments& arguments) {
+    GameObject* object = GameObject::Find(ArenaModeManager::kObjectName);
+    ArenaBattle* battle = object ? object->Require<ArenaModeManager>().Battle() : nullptr;
+    if (!battle) throw std::runtime_error("no arena battle is running");
+    const ArenaBattle::Team& team = battle->teams[arguments.Word(0) == "mine" ? 0 : 1];
+    const auto index = size_t(arguments.Number(1));
+    if (index >= team.fighters.size()) throw std::runtime_error("the side has no such fighter");
+    team.fighters[index]->CastNow(int(arguments.Number(2)), int(arguments.NumberOr(3, 1)));
+    driver.GetEngine().RunFrame();
+});
+
+// `arena calm` stops every fighter's own shots and skills, so that only the skills cast by `arena cast` play.
+const Command kArenaCalm("arena calm", [](Driver&, const Arguments&) {
+    GameObject* object = GameObject::Find(ArenaModeManager::kObjectName);
+    ArenaBattle* battle = object ? object->Require<ArenaModeManager>().Battle() : nullptr;
+    if (!battle) throw std::runtime_error("no arena battle is running");
+    for (ArenaBattle::Team& team : battle->teams) {
+        for (const auto& fighter : team.fighters) fighter->attackRunning = fighter->skillRunning = false;
+    }
 });
 
 }  // namespace

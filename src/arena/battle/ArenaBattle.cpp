@@ -118,6 +118,7 @@ void ArenaBattle::Surrender() {
 }
 
 void ArenaBattle::WinLoseAnim(TeamType losingTag) {
+    ended = true;
     if (view) view->OnWinLose(losingTag);
     for (Team& team : teams) {
         for (const auto& fighter : team.fighters) fighter->OnEnd(losingTag);

@@ -103,6 +103,8 @@ public:
     EArenaBattleResult arenaBattleResult = EArenaBattleResult::Win;
     bool isGameOver = false;
     bool gameEnded = false;
+    // The end signal has been given, by a knock-out, the time-out or a surrender.
+    bool ended = false;
     bool endArenaReqCheck = false;
     bool arenaEndCheck = false;
     int endSecond = 180;

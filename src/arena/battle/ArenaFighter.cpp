@@ -94,6 +94,19 @@ void ArenaFighter::NormalShot(std::vector<ArenaFighter*> targets) {
     });
 }
 
+void ArenaFighter::CastNow(int skillId, int level) {
+    const Skill* row = battle.SkillOf(skillId, level);
+    const SkillEffectInfo* effect = battle.EffectOf(skillId, nftData.slimeColor);
+    if (!row || !effect) {
+        Log::Error("Skill {0} at level {1} has no rows to cast", skillId, level);
+        return;
+    }
+    skillData = row;
+    effectInfo = effect;
+    skillRunning = false;
+    OnSkillDue();
+}
+
 void ArenaFighter::OnSkillDue() {
     if (isDie || battle.isGameOver || !skillData) return;
     std::vector<ArenaFighter*> targets;
@@ -108,27 +121,27 @@ void ArenaFighter::OnSkillDue() {
     const int id = skillData->SkillID;
     const int shots = id == 9 || id == 17 ? 1 : std::max(skillData->TargetCount, 1);
     auto shared = std::make_shared<std::vector<ArenaFighter*>>(std::move(targets));
-    for (int i = 0; i < shots; ++i) InsSkillAttack(shared);
+    for (int i = 0; i < shots; ++i) InsSkillAttack(skillData, shared);
     battle.After(kCycleStart, [this] {
         if (skillData) SkillCoolStart();
     });
 }
 
-void ArenaFighter::InsSkillAttack(std::shared_ptr<std::vector<ArenaFighter*>> targets) {
+void ArenaFighter::InsSkillAttack(const Skill* row, std::shared_ptr<std::vector<ArenaFighter*>> targets) {
     if (targets->empty()) return;
     const auto pick = size_t(battle.random.Range(0, int(targets->size())));
     ArenaFighter* target = (*targets)[pick];
     targets->erase(targets->begin() + std::ptrdiff_t(pick));
     if (battle.view) battle.view->OnAnim(*this, "Skill");
-    battle.After(kSkillWindUp, [this, target] {
+    battle.After(kSkillWindUp, [this, row, target] {
         if (battle.isGameOver) return;
-        battle.After(battle.shotDelay, [this, target] { LaunchSkill(target); });
+        battle.After(battle.shotDelay, [this, row, target] { LaunchSkill(*row, target); });
     });
 }
 
-void ArenaFighter::LaunchSkill(ArenaFighter* target) {
-    ArenaSlimeSkill skill{nftData.Id, nftData.Atk, nftData.slimeColor, *skillData, tag, this};
-    const int id = skillData->SkillID;
+void ArenaFighter::LaunchSkill(const Skill& row, ArenaFighter* target) {
+    ArenaSlimeSkill skill{nftData.Id, nftData.Atk, nftData.slimeColor, row, tag, this};
+    const int id = row.SkillID;
     if (id == 9) battle.SkillAllHeal(skill);
     if (id == 17) battle.After(kLightDelay, [this, skill] { battle.SkillLightAngel(skill); });
     SkillBGControl();
@@ -143,7 +156,7 @@ void ArenaFighter::LaunchSkill(ArenaFighter* target) {
     } else if (id == 9 || id == 17) {
         lands = false;
         if (id == 17) start = {0, 0};
-    } else if (skillData->SkillDelay > 0) {
+    } else if (row.SkillDelay > 0) {
         seconds = (target->position - start).Length() / ArenaBattleRules::kSkillSpeed * battle.speedFactor;
     } else {
         start = target->position;

@@ -61,6 +61,9 @@ public:
     void SkillAllHeal(ArenaSlimeSkill& skill);
     void SkillLightAngel(ArenaSlimeSkill& skill);
     void OnEnd(TeamType losingTag);
+    // Takes that skill and casts it at once, whatever its cooldown; for the tools that show the skills. Without its
+    // rows it changes nothing, with a logged error.
+    void CastNow(int skillId, int level);
 
     ArenaBattle& battle;
     const TeamType tag;
@@ -107,8 +110,8 @@ private:
     void OnNormalAttackDue();
     void OnSkillDue();
     void NormalShot(std::vector<ArenaFighter*> targets);
-    void InsSkillAttack(std::shared_ptr<std::vector<ArenaFighter*>> targets);
-    void LaunchSkill(ArenaFighter* target);
+    void InsSkillAttack(const Skill* row, std::shared_ptr<std::vector<ArenaFighter*>> targets);
+    void LaunchSkill(const Skill& row, ArenaFighter* target);
     void SkillBGControl();
     bool Paralysed() const { return (IsPlayer() ? cardMabi : isMabiCount) >= 0; }
     bool Held() const { return isFreeze || isSleep; }

@@ -101,7 +101,12 @@ void ArenaSkillObject::OnFrame() {
     elapsed_ += BattleDelta();
     if (kind_ == Kind::Travel) {
         if (elapsed_ >= seconds_) {
-            Host().SetActive(false);
+            // It bursts where it lands.
+            kind_ = Kind::Placed;
+            elapsed_ = 0;
+            shown_ = 0.45f;
+            Host().SetPosition(to_);
+            Host().localRotation = Quat();
             return;
         }
         Host().SetPosition(from_ + (to_ - from_) * (elapsed_ / seconds_));

@@ -97,13 +97,14 @@ void ArenaSlime::Sync() {
     shieldBar.fill->Host().Parent()->SetActive(shielded);
     if (shielded) shieldBar.Show(float(f.iSlimeShiled) / float(std::max(f.maxShiled, 1)));
     arenaBuffContent->Show(f.arenaBuffContent);
-    const bool over = f.battle.gameEnded || f.battle.endArenaReqCheck;
-    SyncOverlay(BuffDeBuffType::Burn, f.isBurn && !over && f.arenaBuffContent.Of(BuffDeBuffType::Burn).shown);
-    SyncOverlay(BuffDeBuffType::Freeze, f.isFreeze);
-    SyncOverlay(BuffDeBuffType::Mabi, f.isMabiCount >= 0);
-    SyncOverlay(BuffDeBuffType::Sleep, f.isSleep);
+    // The end signal clears what the statuses put on the body.
+    const bool on = !(f.battle.gameEnded || f.battle.endArenaReqCheck || f.battle.ended);
+    SyncOverlay(BuffDeBuffType::Burn, on && f.isBurn && f.arenaBuffContent.Of(BuffDeBuffType::Burn).shown);
+    SyncOverlay(BuffDeBuffType::Freeze, on && f.isFreeze);
+    SyncOverlay(BuffDeBuffType::Mabi, on && f.isMabiCount >= 0);
+    SyncOverlay(BuffDeBuffType::Sleep, on && f.isSleep);
     // A pending damage cut or a shield stack both show as the guard around the body.
-    SyncOverlay(BuffDeBuffType::Shield, shielded || f.shieldEffectCheck);
+    SyncOverlay(BuffDeBuffType::Shield, on && (shielded || f.shieldEffectCheck));
 }
 
 void ArenaSlime::SyncOverlay(BuffDeBuffType type, bool on) {

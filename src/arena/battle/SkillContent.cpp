@@ -48,7 +48,7 @@ void SkillContent::Init(const ArenaFighter& fighter, Sprite icon) {
 void SkillContent::Sync() {
     if (!fighter_ || stopCoroutain) return;
     const ArenaFighter& f = *fighter_;
-    if (f.isDie || f.battle.gameEnded || f.battle.endArenaReqCheck) {
+    if (f.isDie || f.battle.ended) {
         SlimeIsDie();
         return;
     }
