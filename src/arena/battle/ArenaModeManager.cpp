@@ -24,11 +24,6 @@ namespace {
 
 constexpr float kLegendShake = 0.25f;
 
-const ArenaPartyInfo& PartyOf(int side) {
-    UserManager& user = UserManager::Ins();
-    return side == 0 ? user.arenaMyPartyInfo : user.opponentInfosPartyInfo;
-}
-
 }  // namespace
 
 ui::Node ArenaModeManager::TeamPanel(int side) {
@@ -143,7 +138,11 @@ void ArenaModeManager::OnStart() {
     AudioManager::Ins().PlayBGM("Arena_Main");
     PlayFabManager::Ins().OnEndArenaAck.Subscribe(this, &ArenaModeManager::OnEndArenaAck);
 
-    battle.emplace(std::move(tables), user.arenaMyPartyInfo, user.opponentInfosPartyInfo, Random::Source(), this);
+    // Copies share their slimes' statistics, so the counts still reach the party records of the player state, while
+    // the battle stays sound when leaving resets those records.
+    myParty_ = user.arenaMyPartyInfo;
+    opponentParty_ = user.opponentInfosPartyInfo;
+    battle.emplace(std::move(tables), myParty_, opponentParty_, Random::Source(), this);
     battle->speedFactor = UserManager::timeScale();
     for (ArenaBattle::Team& team : battle->teams) {
         for (const auto& fighter : team.fighters) {
@@ -342,7 +341,7 @@ void ArenaModeManager::OnEndArenaAck(bool ok) {
     }
     auto param = MakeParam<PopupBoxArenaResultParam>(PopupCanvasType::Popup_Bottom, true);
     for (const ArenaBattle::Team& team : battle->teams) {
-        const ArenaPartyInfo& party = PartyOf(team.teamType == TeamType::ArenaMyTeam ? 0 : 1);
+        const ArenaPartyInfo& party = team.teamType == TeamType::ArenaMyTeam ? myParty_ : opponentParty_;
         param->teamInfo.push_back({team.teamType, team.iTeamHP, team.maxTeamHP, party.NickName, party.Tier,
                                    team.surviveCount, team.battleResult});
     }

@@ -60,6 +60,8 @@ private:
     void OnWinLose(TeamType losingTag) override;
     void OnReport() override;
 
+    ArenaPartyInfo myParty_;
+    ArenaPartyInfo opponentParty_;
     std::optional<ArenaBattle> battle;
     std::vector<SkillIcon> nftSkillIconList;
     std::vector<TierIndex> tierIndexList;
