@@ -40,6 +40,7 @@ TEST(ArenaBattleRulesTest, WaitsFollowSpeed) {
     EXPECT_NEAR(AttackWait(100, 0.2f), 0.8333f, 1e-4);
     EXPECT_FLOAT_EQ(SkillCooldown(10, 100), 12.5f);
     EXPECT_FLOAT_EQ(SkillCooldown(10, 0), 25);
+    EXPECT_FLOAT_EQ(SkillCooldown(10, -100), 25);
     // A speed of 0 from bad data waits as for 1 instead of for ever.
     EXPECT_NEAR(AttackWait(0, 0.2f), 1 / 0.03f + 0.5f, 1e-3);
 }

@@ -46,6 +46,7 @@ float AttackWait(int speed, float shotDelay) {
 }
 
 float SkillCooldown(int coolTime, int speed) {
+    speed = std::max(speed, 0);
     return float(coolTime) * 2.5f * (1.f - float(speed) / (float(speed) + 100.f));
 }
 

@@ -4,6 +4,7 @@
 #include "arena/battle/ArenaBuffContent.h"
 #include "arena/battle/ArenaDamageText.h"
 #include "arena/battle/ArenaEffect.h"
+#include "arena/battle/PSpriteRenderCopy.h"
 #include "battle/slimes/SlimeObject.h"
 #include "economy/slime/NFTSlimeBase.h"
 #include "platform/animation/Motion.h"
@@ -52,6 +53,7 @@ ArenaSlime& ArenaSlime::Create(GameObject& parent, const ArenaFighter& fighter) 
     body.localScale = fighter.IsPlayer() ? Vec3{-1, 1, 1} : Vec3{1, 1, 1};
     body.Require<NFTSlimeBase>().SetSlimeParts(fighter.nftData);
     view.objNFTSlime = body;
+    view.spriteCopy = body.Add<PSpriteRenderCopy>();
     view.slimeObject = body.Require<SlimeObject>();
     view.slimeObject->SetSpeed(Random::Range(0.95f, 1.05f));
 
@@ -125,9 +127,7 @@ void ArenaSlime::ShowHurtEffect(const std::string& name) {
 }
 
 void ArenaSlime::SetHighlight(bool on) {
-    if (auto* group = objNFTSlime ? objNFTSlime->GetSortingGroup() : nullptr) {
-        group->sortingLayer = on ? SortingLayer::Overlay : SortingLayer::Default;
-    }
+    if (spriteCopy) spriteCopy->SetSkillAttack(on);
 }
 
 Vec3 ArenaSlime::HitPoint() const {

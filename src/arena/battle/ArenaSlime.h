@@ -6,6 +6,7 @@
 #include "platform/graphics/SpriteRenderer.h"
 
 class ArenaBuffContent;
+class PSpriteRenderCopy;
 class SlimeObject;
 
 // How a fighter looks: the layered NFT slime as an animated model, facing the other side, with its HP, shield and
@@ -36,6 +37,7 @@ private:
 
     Ref<GameObject> objNFTSlime;
     Ref<SlimeObject> slimeObject;
+    Ref<PSpriteRenderCopy> spriteCopy;
     Ref<GameObject> objHud;
     Bar hpBar;
     Bar shieldBar;
