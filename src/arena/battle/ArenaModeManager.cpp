@@ -196,6 +196,12 @@ void ArenaModeManager::OnFrame() {
     // The back key closes the top popup, during the battle and after it, so that the result can be left that way too.
     if (Input::KeyReleased(Key::Escape) && PopupBox::Ins().GetPopupCount() > 0) PopupBox::Ins().FocosClose();
     if (!battle) return;
+    // A loading popup stops time and gives back the speed 1 when it closes; the battle keeps its own speed.
+    if (!battle->endArenaReqCheck && Time::Scale() != gameSpeed_ &&
+        !PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxLoading)) {
+        UserManager::SetTimeScale(gameSpeed_);
+    }
+    battle->speedFactor = UserManager::timeScale();
     battle->Step(Time::Delta() * UserManager::timeScale());
     for (const Ref<ArenaSlime>& view : views_) {
         if (view) view->Sync();
