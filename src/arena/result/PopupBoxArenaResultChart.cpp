@@ -30,7 +30,11 @@ ui::Node PopupBoxArenaResultChart::Side(Slots& slots, StringId caption, const ch
 void PopupBoxArenaResultChart::Build() {
     ui::Dialog(*this, Str::ArenaStatisticsTitle,
                {
-                   ui::Row({ui::Icon("UI/Icon/Clock", 44), ui::Label(txBattleTime).FontSize(34)}).Gap(10),
+                   ui::Row({ui::Icon("UI/Icon/Clock", 44), ui::Label(txBattleTime).FontSize(34), ui::Spacer().Width(60),
+                            ui::Icon("UI/Icon/Sword", 36), ui::Label(Str::ArenaDamageDealt).Muted(),
+                            ui::Icon("UI/Icon/Shield", 36), ui::Label(Str::ArenaDamageTaken).Muted(),
+                            ui::Icon("UI/Icon/Plus", 36), ui::Label(Str::ArenaRecovery).Muted()})
+                       .Gap(10),
                    ui::Row({Side(myPartyList, Str::ArenaMyTeam, "myPartyList"),
                             Side(opponentsList, Str::ArenaOpponentTeam, "opponentsList")})
                        .Gap(20),
