@@ -32,11 +32,17 @@ const AnimatorGraph& Rise() {
 }  // namespace
 
 ArenaDamageText& ArenaDamageText::FreeIn(GameObject& layer) {
-    for (const GameObject* child : layer.Children()) {
-        if (auto& text = child->Require<ArenaDamageText>(); !text.isUsing()) return text;
+    // Numbers that show at the same time start apart.
+    size_t shown = 0;
+    for (const GameObject* child : layer.Children()) shown += child->IsActive();
+    const Vec3 place = Vec3::From(kPlaces[shown % kPlaces.size()]);
+    for (GameObject* child : layer.Children()) {
+        if (auto& text = child->Require<ArenaDamageText>(); !text.isUsing()) {
+            child->localPosition = place;
+            return text;
+        }
     }
-    const Vec2 place = kPlaces[layer.Children().size() % kPlaces.size()];
-    GameObject& object = layer.AddChild("DamageText", Vec3::From(place));
+    GameObject& object = layer.AddChild("DamageText", place);
     auto& text = object.Add<ArenaDamageText>();
     GameObject& number = object.AddChild("Number");
     text.txDamage = number.Add<TextMesh>();
