@@ -62,4 +62,29 @@ TEST_F(ArenaScene, BadDataIsLoggedAndTheBattleFightsOn) {
     EXPECT_EQ(name->GetText(), Markup::Escape(mine.NickName));
 }
 
+ArenaPartyInfo Sturdy(std::string name) {
+    ArenaPartyInfo party{.NickName = std::move(name), .Tier = 9};
+    for (int id = 1; id <= 2; ++id) {
+        party.ArenaSlimeInfos.push_back({.Id = id, .slimeColor = id, .Hp = 1'000'000, .Atk = 10, .Spd = 50, .Def = 40});
+    }
+    return party;
+}
+
+// At speed x2 the battle runs 2.25 times as fast as real time, so the surrender lock of ten battle seconds ends after
+// 4.4 seconds and the clock has run about nine seconds by then.
+TEST_F(ArenaScene, TheSpeedButtonRunsBattleTimeFaster) {
+    ArenaBattle& battle = Enter(Sturdy("Bloop"), Sturdy("Rival"));
+    Play({"tap btGameSpeed", "expect txGameSpeed x2", "wait 4"});
+    EXPECT_FALSE(battle.CanSurrender());
+    EXPECT_NEAR(battle.now, 9, 0.3);
+    Play({"wait 0.6"});
+    EXPECT_TRUE(battle.CanSurrender());
+    Play({"tap btPause", "wait 0.1"});
+    const double paused = battle.now;
+    Play({"wait 3"});
+    EXPECT_EQ(battle.now, paused);
+    Play({"tap btGameSpeed", "expect txGameSpeed x1", "wait 1"});
+    EXPECT_NEAR(battle.now, paused + 1, 0.1);
+}
+
 }  // namespace
