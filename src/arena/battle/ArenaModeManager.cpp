@@ -23,6 +23,7 @@
 namespace {
 
 constexpr float kLegendShake = 0.25f;
+constexpr int kRedSeconds = 10;
 
 }  // namespace
 
@@ -220,7 +221,11 @@ void ArenaModeManager::SyncHud() {
         widgets.sliderTeamHPbar->SetValue(float(team.iTeamHP), false);
         widgets.txValue->SetText(Format("{0}/{1}", team.iTeamHP, team.maxTeamHP));
     }
-    if (battle->endSecond < battle->tables.endTime) txTimer->SetText(ArenaBattleRules::ClockText(battle->endSecond));
+    if (battle->endSecond < battle->tables.endTime) {
+        // The last ten seconds are counted in red.
+        const std::string clock = ArenaBattleRules::ClockText(battle->endSecond);
+        txTimer->SetText(battle->endSecond <= kRedSeconds ? "<color=#FF5A5A>" + clock + "</color>" : clock);
+    }
     const float lock = std::max(battle->surrenderLock, 0.f) / ArenaBattle::kSurrenderLock;
     noTouchSurrend->fill.amount = lock;
     noTouchSurrend->Host().SetActive(lock > 0);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr Vec2 kBarSize{1.5f, 0.16f};
 constexpr float kHudHeight = 2.05f;
+constexpr double kHudDelay = 0.8;
 // The statuses that also show on the body, drawn in front of it.
 constexpr std::array kOverlays{BuffDeBuffType::Burn, BuffDeBuffType::Freeze, BuffDeBuffType::Mabi,
                                BuffDeBuffType::Sleep, BuffDeBuffType::Shield};
@@ -93,6 +94,8 @@ void ArenaSlime::Sync() {
         return;
     }
     const ArenaFighter& f = *fighter;
+    // The bars come up once the fighters have landed.
+    objHud->SetActive(f.battle.now >= kHudDelay);
     hpBar.Show(float(f.iSlimeHeal) / float(std::max(f.maxHealth, 1)));
     attackBar.Show(f.attackWaitTime > 0 ? f.attackCounter / f.attackWaitTime : 0);
     const bool shielded = f.iSlimeShiled > 0;
