@@ -2,7 +2,11 @@
 #include <chrono>
 
 #include "arena/battle/ArenaBattle.h"
+#include "arena/battle/ArenaModeManager.h"
 #include "bench/Figure.h"
+#include "core/player/UserManager.h"
+#include "core/scenes/LoadManager.h"
+#include "driver/Driver.h"
 #include "platform/system/Files.h"
 #include "records/StatBuild.h"
 
@@ -87,7 +91,32 @@ double RealtimeRatio() {
     return simulated / spent.count();
 }
 
+// The same battle fought in its scene, with the fighters' views, the HUD and the cards kept up every frame but nothing
+// drawn, at the top speed.
+double SceneRealtimeRatio() {
+    Driver driver;
+    driver.RunLine("include tests/journeys/steps/lobby.drive");
+    RandomSource random(5);
+    auto [mine, theirs] = LikeParties(random);
+    // Slimes that last, so that the whole measure is of a battle in full swing.
+    for (ArenaPartyInfo* party : {&mine, &theirs}) {
+        for (ArenaSlimeInfo& slime : party->ArenaSlimeInfos) slime.Hp *= 100;
+    }
+    UserManager::Ins().arenaMyPartyInfo = mine;
+    UserManager::Ins().opponentInfosPartyInfo = theirs;
+    LoadManager::LoadScene(SceneType::Arena, SceneType::Lobby);
+    driver.RunLine("until scene Arena");
+    driver.RunLine("tap btGameSpeed");
+    ArenaBattle& battle = *GameObject::Find(ArenaModeManager::kObjectName)->Require<ArenaModeManager>().Battle();
+    const double start = battle.now;
+    const auto started = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 1200; ++frame) driver.GetEngine().RunFrame();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+    return (battle.now - start) / spent.count();
+}
+
 }  // namespace
 
 const Figure kArenaMedian("arena_median_seconds", MedianSeconds);
 const Figure kArenaRealtime("arena_realtime", RealtimeRatio);
+const Figure kArenaSceneRealtime("arena_scene_realtime", SceneRealtimeRatio);

@@ -79,6 +79,8 @@ ArenaSlime& ArenaSlime::Create(GameObject& parent, const ArenaFighter& fighter) 
     row.localPosition = {-kBarSize.x / 2 + 0.21f, 0.42f, 0};
     view.arenaBuffContent = row.Require<ArenaBuffContent>();
     view.objParentDamageText = object.AddChild("objParentDamageText", {0.3f, 1.2f, 0});
+    // The fighters spring onto the sand one after the other.
+    Motion::PopIn(object, 0.08f * float(fighter.index) + (fighter.IsPlayer() ? 0 : 0.04f));
     view.Sync();
     return view;
 }
