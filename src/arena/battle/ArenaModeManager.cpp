@@ -24,6 +24,7 @@ namespace {
 
 constexpr float kLegendShake = 0.25f;
 constexpr int kRedSeconds = 10;
+constexpr int kTickingSeconds = 5;
 
 }  // namespace
 
@@ -225,6 +226,11 @@ void ArenaModeManager::SyncHud() {
         // The last ten seconds are counted in red.
         const std::string clock = ArenaBattleRules::ClockText(battle->endSecond);
         txTimer->SetText(battle->endSecond <= kRedSeconds ? "<color=#FF5A5A>" + clock + "</color>" : clock);
+        // The last seconds tick aloud.
+        if (battle->endSecond != tickedSecond_ && battle->endSecond <= kTickingSeconds && !battle->ended) {
+            AudioManager::Ins().PlaySFX(PAudioSFX::Clock);
+        }
+        tickedSecond_ = battle->endSecond;
     }
     const float lock = std::max(battle->surrenderLock, 0.f) / ArenaBattle::kSurrenderLock;
     noTouchSurrend->fill.amount = lock;

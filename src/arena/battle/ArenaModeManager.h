@@ -69,6 +69,7 @@ private:
     std::vector<Ref<SkillContent>> cards_;
     float gameSpeed_ = 1;
     float maxGameSpeed = 1.5f;
+    int tickedSecond_ = -1;
     Ref<GameObject> surrendPopup;
 
     struct TeamWidgets {
