@@ -70,8 +70,8 @@ protected:
 TEST_F(ArenaBattleTest, ACriticalHitCountsItsRoundedAmountAndTakesItRoundedUp) {
     Start({Slime(1, 5000, 1)}, {Slime(2, 5000, 4)});
     battle->fixedRoll = 0;
-    Theirs(0).Attacked({1, 100, 100, 1, &Mine(0)});
-    EXPECT_EQ(Theirs(0).iSlimeHeal, 5000 - 231);
+    Theirs(0).hurtBox.Attacked({1, 100, 100, 1, &Mine(0)});
+    EXPECT_EQ(Theirs(0).hurtBox.iSlimeHeal, 5000 - 231);
     EXPECT_EQ(battle->teams[1].iTeamHP, 5000 - 231);
     EXPECT_THAT(Mine(0).nftData.battleData->attackInfos, ElementsAre(FieldsAre(ArenaAttackType::NormalAttack, 230, 0)));
     EXPECT_EQ(Mine(0).nftData.battleData->hitDamage, 230);
@@ -81,36 +81,36 @@ TEST_F(ArenaBattleTest, ACriticalHitCountsItsRoundedAmountAndTakesItRoundedUp) {
 TEST_F(ArenaBattleTest, ShieldStacksAbsorbInOrderStayUnderMaximumHpAndExpire) {
     Start({Slime(1, 1000)}, {Slime(2, 1000)});
     ArenaFighter& slime = Theirs(0);
-    slime.maxShiled = slime.maxHealth;
-    slime.OnHitDamage(30, PDamageType::Shield);
-    slime.OnHitDamage(20, PDamageType::Shield);
-    slime.OnHitDamage(45, PDamageType::Fire);
-    EXPECT_EQ(slime.iSlimeHeal, 1000);
-    EXPECT_THAT(slime.shieldValues, ElementsAre(FieldsAre(0, 0), FieldsAre(1, 5)));
-    EXPECT_TRUE(slime.arenaBuffContent.Of(BuffDeBuffType::Defence).shown);
-    slime.OnHitDamage(945, PDamageType::Shield);
-    slime.OnHitDamage(80, PDamageType::Shield);
-    EXPECT_EQ(slime.iSlimeShiled, 1000);
+    slime.hurtBox.maxShiled = slime.hurtBox.maxHealth;
+    slime.hurtBox.OnHitDamage(30, PDamageType::Shield);
+    slime.hurtBox.OnHitDamage(20, PDamageType::Shield);
+    slime.hurtBox.OnHitDamage(45, PDamageType::Fire);
+    EXPECT_EQ(slime.hurtBox.iSlimeHeal, 1000);
+    EXPECT_THAT(slime.hurtBox.shieldValues, ElementsAre(FieldsAre(0, 0), FieldsAre(1, 5)));
+    EXPECT_TRUE(slime.hurtBox.arenaBuffContent.Of(BuffDeBuffType::Defence).shown);
+    slime.hurtBox.OnHitDamage(945, PDamageType::Shield);
+    slime.hurtBox.OnHitDamage(80, PDamageType::Shield);
+    EXPECT_EQ(slime.hurtBox.iSlimeShiled, 1000);
     Run(3.1f);
-    EXPECT_EQ(slime.iSlimeShiled, 0);
-    EXPECT_FALSE(slime.arenaBuffContent.Of(BuffDeBuffType::Defence).shown);
+    EXPECT_EQ(slime.hurtBox.iSlimeShiled, 0);
+    EXPECT_FALSE(slime.hurtBox.arenaBuffContent.Of(BuffDeBuffType::Defence).shown);
 }
 
 TEST_F(ArenaBattleTest, APendingDamageCutMeetsTheNextAmountOfAnyKind) {
     skills = {Row(10, 3, 0, 30), Row(7, 2, 0, 50)};
     Start({Slime(1, 1000, 3, 10)}, {Slime(2, 1000)});
     ArenaFighter& slime = Mine(0);
-    slime.iSlimeHeal = 500;
-    slime.SkillAttacked(Cast(slime, 10));
-    slime.OnHitDamage(100, PDamageType::Heal);
-    EXPECT_EQ(slime.iSlimeHeal, 570);
-    slime.OnHitDamage(100, PDamageType::Fire);
-    EXPECT_EQ(slime.iSlimeHeal, 470);
+    slime.hurtBox.iSlimeHeal = 500;
+    slime.hurtBox.SkillAttacked(Cast(slime, 10));
+    slime.hurtBox.OnHitDamage(100, PDamageType::Heal);
+    EXPECT_EQ(slime.hurtBox.iSlimeHeal, 570);
+    slime.hurtBox.OnHitDamage(100, PDamageType::Fire);
+    EXPECT_EQ(slime.hurtBox.iSlimeHeal, 470);
     // A heal with a hit effect drops the cut before it heals in full.
-    slime.SkillAttacked(Cast(slime, 10));
-    slime.SkillAttacked(Cast(slime, 7));
-    EXPECT_EQ(slime.iSlimeHeal, 735);
-    EXPECT_FALSE(slime.shieldEffectCheck);
+    slime.hurtBox.SkillAttacked(Cast(slime, 10));
+    slime.hurtBox.SkillAttacked(Cast(slime, 7));
+    EXPECT_EQ(slime.hurtBox.iSlimeHeal, 735);
+    EXPECT_FALSE(slime.hurtBox.shieldEffectCheck);
 }
 
 TEST_F(ArenaBattleTest, ABurnTicksOncePerSecondAndDoesNotStack) {
@@ -120,19 +120,19 @@ TEST_F(ArenaBattleTest, ABurnTicksOncePerSecondAndDoesNotStack) {
     ArenaFighter& slime = Theirs(0);
     // A caster out of the fight shoots nothing that would mix with the burn.
     Mine(0).isDie = true;
-    slime.SkillAttacked(Cast(Mine(0), 13));
+    slime.hurtBox.SkillAttacked(Cast(Mine(0), 13));
     battle->Step(0.01f);
-    const int afterHit = slime.iSlimeHeal;
-    EXPECT_TRUE(slime.isBurn);
-    EXPECT_THAT(slime.arenaBuffContent.Of(BuffDeBuffType::Burn), FieldsAre(true, 5, 0));
+    const int afterHit = slime.hurtBox.iSlimeHeal;
+    EXPECT_TRUE(slime.hurtBox.isBurn);
+    EXPECT_THAT(slime.hurtBox.arenaBuffContent.Of(BuffDeBuffType::Burn), FieldsAre(true, 5, 0));
     Run(2.5f);
-    slime.SkillAttacked(Cast(Mine(0), 13));
+    slime.hurtBox.SkillAttacked(Cast(Mine(0), 13));
     battle->Step(0.01f);
-    const int secondHit = afterHit - 2 * 13 - slime.iSlimeHeal;
+    const int secondHit = afterHit - 2 * 13 - slime.hurtBox.iSlimeHeal;
     Run(3);
-    EXPECT_EQ(afterHit - secondHit - slime.iSlimeHeal, 5 * 13);
-    EXPECT_FALSE(slime.isBurn);
-    EXPECT_FALSE(slime.arenaBuffContent.Of(BuffDeBuffType::Burn).shown);
+    EXPECT_EQ(afterHit - secondHit - slime.hurtBox.iSlimeHeal, 5 * 13);
+    EXPECT_FALSE(slime.hurtBox.isBurn);
+    EXPECT_FALSE(slime.hurtBox.arenaBuffContent.Of(BuffDeBuffType::Burn).shown);
 }
 
 TEST_F(ArenaBattleTest, AFrozenSlimeHoldsItsDueAttackUntilItThaws) {
@@ -140,7 +140,7 @@ TEST_F(ArenaBattleTest, AFrozenSlimeHoldsItsDueAttackUntilItThaws) {
     skills[0].DebuffDR = 3;
     Start({Slime(1, 100000)}, {Slime(2, 100000, 3, 14)});
     Run(1.5f);
-    Mine(0).SkillAttacked(Cast(Theirs(0), 14));
+    Mine(0).hurtBox.SkillAttacked(Cast(Theirs(0), 14));
     EXPECT_TRUE(Mine(0).isFreeze);
     const size_t shots = Mine(0).nftData.battleData->attackInfos.size();
     Run(2.9f);
@@ -148,7 +148,7 @@ TEST_F(ArenaBattleTest, AFrozenSlimeHoldsItsDueAttackUntilItThaws) {
     EXPECT_TRUE(Mine(0).isFreeze);
     Run(0.2f);
     EXPECT_FALSE(Mine(0).isFreeze);
-    EXPECT_FALSE(Mine(0).arenaBuffContent.Of(BuffDeBuffType::Freeze).shown);
+    EXPECT_FALSE(Mine(0).hurtBox.arenaBuffContent.Of(BuffDeBuffType::Freeze).shown);
     EXPECT_LT(Mine(0).attackCounter, 0.2f) << "the held shot went out at once and the next wait began";
 }
 
@@ -157,12 +157,12 @@ TEST_F(ArenaBattleTest, TheNextHitWakesASleeperBeforeItsDamage) {
     skills[0].DebuffProb = 100;
     Start({Slime(1, 10000, 3, 16)}, {Slime(2, 10000)});
     ArenaFighter& slime = Theirs(0);
-    slime.SkillAttacked(Cast(Mine(0), 16));
-    EXPECT_TRUE(slime.isSleep);
-    EXPECT_TRUE(slime.arenaBuffContent.Of(BuffDeBuffType::Sleep).shown);
-    slime.Attacked({1, 100, 0, 3, &Mine(0)});
-    EXPECT_FALSE(slime.isSleep);
-    EXPECT_FALSE(slime.arenaBuffContent.Of(BuffDeBuffType::Sleep).shown);
+    slime.hurtBox.SkillAttacked(Cast(Mine(0), 16));
+    EXPECT_TRUE(slime.hurtBox.isSleep);
+    EXPECT_TRUE(slime.hurtBox.arenaBuffContent.Of(BuffDeBuffType::Sleep).shown);
+    slime.hurtBox.Attacked({1, 100, 0, 3, &Mine(0)});
+    EXPECT_FALSE(slime.hurtBox.isSleep);
+    EXPECT_FALSE(slime.hurtBox.arenaBuffContent.Of(BuffDeBuffType::Sleep).shown);
 }
 
 TEST_F(ArenaBattleTest, ParalysisHalvesTheCountdownsForDrPlusOneShots) {
@@ -171,33 +171,33 @@ TEST_F(ArenaBattleTest, ParalysisHalvesTheCountdownsForDrPlusOneShots) {
     skills[0].DebuffDR = 2;
     Start({Slime(1, 100000)}, {Slime(2, 100000, 3, 15)});
     Run(1.1f);
-    Theirs(0).SkillAttacked(Cast(Mine(0), 15));
+    Theirs(0).hurtBox.SkillAttacked(Cast(Mine(0), 15));
     EXPECT_EQ(Theirs(0).isMabiCount, 2);
     // The opponent's own countdown halves at once: the 0.73 s left of its wait take 1.47 s.
     Run(1.4f);
     EXPECT_EQ(Theirs(0).isMabiCount, 2);
     Run(0.1f);
     EXPECT_EQ(Theirs(0).isMabiCount, 1);
-    EXPECT_THAT(Theirs(0).arenaBuffContent.Of(BuffDeBuffType::Mabi), FieldsAre(true, 2, 0));
+    EXPECT_THAT(Theirs(0).hurtBox.arenaBuffContent.Of(BuffDeBuffType::Mabi), FieldsAre(true, 2, 0));
     // A whole wait now takes 1.67 s.
     Run(1.6f);
     EXPECT_EQ(Theirs(0).isMabiCount, 1);
     Run(0.1f);
     EXPECT_EQ(Theirs(0).isMabiCount, 0);
-    EXPECT_THAT(Theirs(0).arenaBuffContent.Of(BuffDeBuffType::Mabi), FieldsAre(true, 2, 1));
+    EXPECT_THAT(Theirs(0).hurtBox.arenaBuffContent.Of(BuffDeBuffType::Mabi), FieldsAre(true, 2, 1));
     Run(1.7f);
     EXPECT_EQ(Theirs(0).isMabiCount, -1);
-    EXPECT_FALSE(Theirs(0).arenaBuffContent.Of(BuffDeBuffType::Mabi).shown);
+    EXPECT_FALSE(Theirs(0).hurtBox.arenaBuffContent.Of(BuffDeBuffType::Mabi).shown);
 }
 
 TEST_F(ArenaBattleTest, AWholeSideHealReachesEveryLivingAlly) {
     skills = {Row(9, 2, 1, 20, 5)};
     Start({Slime(1, 1000, 3, 9), Slime(3, 1000), Slime(4, 1000)}, {Slime(2, 1000)});
-    Mine(0).iSlimeHeal = 500;
+    Mine(0).hurtBox.iSlimeHeal = 500;
     Mine(2).isDie = true;
     battle->SkillAllHeal(Cast(Mine(0), 9));
-    EXPECT_EQ(Mine(0).iSlimeHeal, 600);
-    EXPECT_EQ(Mine(1).iSlimeHeal, 1000);
+    EXPECT_EQ(Mine(0).hurtBox.iSlimeHeal, 600);
+    EXPECT_EQ(Mine(1).hurtBox.iSlimeHeal, 1000);
     EXPECT_THAT(Mine(0).nftData.battleData->attackInfos,
                 ElementsAre(FieldsAre(ArenaAttackType::Heal, 100, 9), FieldsAre(ArenaAttackType::Heal, 0, 9)));
     EXPECT_EQ(Theirs(0).nftData.battleData->healDamage, 0);
@@ -208,11 +208,11 @@ TEST_F(ArenaBattleTest, TheLightShieldsOneSideAndStrikesTheOther) {
     skills[0].DebuffValue = 10;
     Start({Slime(1, 1000, 3, 17), Slime(3, 801)}, {Slime(2, 5000), Slime(4, 5000)});
     battle->SkillLightAngel(Cast(Mine(0), 17));
-    EXPECT_EQ(Mine(0).iSlimeShiled, 100);
-    EXPECT_EQ(Mine(1).iSlimeShiled, 81);
+    EXPECT_EQ(Mine(0).hurtBox.iSlimeShiled, 100);
+    EXPECT_EQ(Mine(1).hurtBox.iSlimeShiled, 81);
     battle->Step(0.01f);
-    EXPECT_EQ(Theirs(0).iSlimeHeal, 5000 - 120);
-    EXPECT_EQ(Theirs(1).iSlimeHeal, 5000 - 120);
+    EXPECT_EQ(Theirs(0).hurtBox.iSlimeHeal, 5000 - 120);
+    EXPECT_EQ(Theirs(1).hurtBox.iSlimeHeal, 5000 - 120);
     EXPECT_EQ(Mine(0).nftData.battleData->shieldDamage, 100);
 }
 
@@ -220,12 +220,12 @@ TEST_F(ArenaBattleTest, LifeStealHealsTheCasterAPartOfTheBlow) {
     skills = {Row(18, 1, 2, 150)};
     skills[0].DebuffValue = 20;
     Start({Slime(1, 1000, 1, 18)}, {Slime(2, 5000, 4)});
-    Mine(0).iSlimeHeal = 500;
+    Mine(0).hurtBox.iSlimeHeal = 500;
     battle->teams[0].iTeamHP = 500;
-    Theirs(0).SkillAttacked(Cast(Mine(0), 18));
+    Theirs(0).hurtBox.SkillAttacked(Cast(Mine(0), 18));
     battle->Step(0.01f);
-    EXPECT_EQ(Mine(0).iSlimeHeal, 544);
-    EXPECT_EQ(Theirs(0).iSlimeHeal, 5000 - 216);
+    EXPECT_EQ(Mine(0).hurtBox.iSlimeHeal, 544);
+    EXPECT_EQ(Theirs(0).hurtBox.iSlimeHeal, 5000 - 216);
     EXPECT_THAT(Mine(0).nftData.battleData->attackInfos, ElementsAre(FieldsAre(ArenaAttackType::Heal, 43, 18),
                                                                      FieldsAre(ArenaAttackType::SkillAttack, 216, 18)));
 }

@@ -46,8 +46,8 @@ void ArenaBattle::Spawn(TeamType type, ArenaPartyInfo& party, std::vector<Vec2> 
     for (size_t i = 0; i < count; ++i) {
         auto fighter =
             std::make_unique<ArenaFighter>(*this, type, party.ArenaSlimeInfos[i], shuffled[i].second, int(i));
-        team.maxTeamHP += fighter->maxHealth;
-        team.iTeamHP += fighter->maxHealth;
+        team.maxTeamHP += fighter->hurtBox.maxHealth;
+        team.iTeamHP += fighter->hurtBox.maxHealth;
         team.fighters.push_back(std::move(fighter));
     }
     for (const auto& fighter : team.fighters) fighter->Init();
@@ -156,13 +156,13 @@ ArenaInGameData ArenaBattle::InGameData(bool isAds) const {
 
 void ArenaBattle::SkillAllHeal(ArenaSlimeSkill skill) {
     for (Team& team : teams) {
-        for (const auto& fighter : team.fighters) fighter->SkillAllHeal(skill);
+        for (const auto& fighter : team.fighters) fighter->hurtBox.SkillAllHeal(skill);
     }
 }
 
 void ArenaBattle::SkillLightAngel(ArenaSlimeSkill skill) {
     for (Team& team : teams) {
-        for (const auto& fighter : team.fighters) fighter->SkillLightAngel(skill);
+        for (const auto& fighter : team.fighters) fighter->hurtBox.SkillLightAngel(skill);
     }
 }
 

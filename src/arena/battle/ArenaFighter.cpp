@@ -16,7 +16,6 @@ constexpr float kDrainDelay = 2;
 
 ArenaFighter::ArenaFighter(ArenaBattle& battle_, TeamType tag_, ArenaSlimeInfo& slime, Vec2 position_, int index_)
     : battle(battle_), tag(tag_), nftData(slime), position(position_), index(index_) {
-    maxHealth = iSlimeHeal = std::max(slime.Hp, 1);
     if (slime.SkillId == 0) return;
     effectInfo = battle.EffectOf(slime.SkillId, slime.slimeColor);
     skillData = battle.SkillOf(slime.SkillId, slime.SkillLevel);
@@ -74,7 +73,7 @@ void ArenaFighter::OnNormalAttackDue() {
     if (targets.empty()) return;
     NormalShot(std::move(targets));
     if (isMabiCount >= 0) {
-        arenaBuffContent.OnBuffDebuffContent(BuffDeBuffType::Mabi, mabiDR, mabiDR - isMabiCount);
+        hurtBox.arenaBuffContent.OnBuffDebuffContent(BuffDeBuffType::Mabi, mabiDR, mabiDR - isMabiCount);
         --isMabiCount;
         cardMabi = isMabiCount;
     }
@@ -90,7 +89,7 @@ void ArenaFighter::NormalShot(std::vector<ArenaFighter*> targets) {
         const float flight = distance / ArenaBattleRules::kBulletSpeed * battle.speedFactor;
         if (battle.view) battle.view->OnBullet(*this, *target, flight);
         const ArenaSlimeBullet bullet{nftData.Id, nftData.Atk, nftData.Cri, nftData.slimeColor, this};
-        battle.After(flight, [target, bullet] { target->Attacked(bullet); });
+        battle.After(flight, [target, bullet] { target->hurtBox.Attacked(bullet); });
     });
 }
 
@@ -162,7 +161,7 @@ void ArenaFighter::LaunchSkill(const Skill& row, ArenaFighter* target) {
         start = target->position;
     }
     if (battle.view) battle.view->OnSkillEffect(*this, *target, skill, start, seconds);
-    if (lands) battle.After(seconds, [target, skill] { target->SkillAttacked(skill); });
+    if (lands) battle.After(seconds, [target, skill] { target->hurtBox.SkillAttacked(skill); });
 }
 
 void ArenaFighter::SkillBGControl() {
@@ -179,7 +178,6 @@ void ArenaFighter::SkillBGControl() {
 void ArenaFighter::OnEnd(TeamType losingTag) {
     attackRunning = skillRunning = false;
     if (isDie) return;
-    nftData.battleData->endHP = iSlimeHeal;
-    arenaBuffContent.Init();
+    hurtBox.OnEnd();
     if (battle.view) battle.view->OnAnim(*this, losingTag == tag ? "Lose" : "Win");
 }

@@ -98,20 +98,21 @@ void ArenaSlime::Sync() {
     const ArenaFighter& f = *fighter;
     // The bars come up once the fighters have landed.
     objHud->SetActive(f.battle.now >= kHudDelay);
-    hpBar.Show(float(f.iSlimeHeal) / float(std::max(f.maxHealth, 1)));
+    hpBar.Show(float(f.hurtBox.iSlimeHeal) / float(std::max(f.hurtBox.maxHealth, 1)));
     attackBar.Show(f.attackWaitTime > 0 ? f.attackCounter / f.attackWaitTime : 0);
-    const bool shielded = f.iSlimeShiled > 0;
+    const bool shielded = f.hurtBox.iSlimeShiled > 0;
     shieldBar.fill->Host().Parent()->SetActive(shielded);
-    if (shielded) shieldBar.Show(float(f.iSlimeShiled) / float(std::max(f.maxShiled, 1)));
-    arenaBuffContent->Show(f.arenaBuffContent);
+    if (shielded) shieldBar.Show(float(f.hurtBox.iSlimeShiled) / float(std::max(f.hurtBox.maxShiled, 1)));
+    arenaBuffContent->Show(f.hurtBox.arenaBuffContent);
     // The end signal clears what the statuses put on the body.
     const bool on = !(f.battle.gameEnded || f.battle.endArenaReqCheck || f.battle.ended);
-    SyncOverlay(BuffDeBuffType::Burn, on && f.isBurn && f.arenaBuffContent.Of(BuffDeBuffType::Burn).shown);
+    SyncOverlay(BuffDeBuffType::Burn,
+                on && f.hurtBox.isBurn && f.hurtBox.arenaBuffContent.Of(BuffDeBuffType::Burn).shown);
     SyncOverlay(BuffDeBuffType::Freeze, on && f.isFreeze);
     SyncOverlay(BuffDeBuffType::Mabi, on && f.isMabiCount >= 0);
-    SyncOverlay(BuffDeBuffType::Sleep, on && f.isSleep);
+    SyncOverlay(BuffDeBuffType::Sleep, on && f.hurtBox.isSleep);
     // A pending damage cut or a shield stack both show as the guard around the body.
-    SyncOverlay(BuffDeBuffType::Shield, on && (shielded || f.shieldEffectCheck));
+    SyncOverlay(BuffDeBuffType::Shield, on && (shielded || f.hurtBox.shieldEffectCheck));
 }
 
 void ArenaSlime::SyncOverlay(BuffDeBuffType type, bool on) {

@@ -2,7 +2,6 @@
 
 #include "arena/battle/ArenaBattle.h"
 #include "arena/battle/ArenaBattleRules.h"
-#include "arena/battle/ArenaFighter.h"
 
 // What a landed skill does: its hit effect, then damage with a status, a heal, a shield or a damage cut.
 
@@ -16,7 +15,7 @@ bool IsNone(const std::string& name) {
 
 }  // namespace
 
-void ArenaFighter::HurtImpackIns(const ArenaSlimeSkill& skill) {
+void HurtBox::HurtImpackIns(const ArenaSlimeSkill& skill) {
     const SkillEffectInfo* row = battle.EffectOf(skill.skillData.SkillID, skill.slimeProperty);
     if (!row || IsNone(row->HurtName)) return;
     if (skill.skillData.SkillID == 13) {
@@ -24,15 +23,15 @@ void ArenaFighter::HurtImpackIns(const ArenaSlimeSkill& skill) {
         return;
     }
     if (battle.view)
-        battle.view->OnHurtEffect(skill.skillData.SkillID == 18 && skill.objArenaSlime ? *skill.objArenaSlime : *this,
-                                  row->HurtName);
+        battle.view->OnHurtEffect(
+            skill.skillData.SkillID == 18 && skill.objArenaSlime ? *skill.objArenaSlime : arenaSlime, row->HurtName);
     if (skill.skillData.SkillType != 3) shieldEffectCheck = false;
 }
 
-void ArenaFighter::SkillAttacked(ArenaSlimeSkill skill) {
+void HurtBox::SkillAttacked(ArenaSlimeSkill skill) {
     HurtImpackIns(skill);
-    if (isDie) return;
-    SkillBGControl();
+    if (arenaSlime.isDie) return;
+    arenaSlime.SkillBGControl();
     skill.arenaSkillType = skill.skillData.SkillType;
     switch (skill.skillData.SkillType) {
         case 3: SkillShield(skill); break;
@@ -42,13 +41,13 @@ void ArenaFighter::SkillAttacked(ArenaSlimeSkill skill) {
     }
 }
 
-void ArenaFighter::SkillShield(const ArenaSlimeSkill& skill) {
-    if (isDie || battle.isGameOver) return;
+void HurtBox::SkillShield(const ArenaSlimeSkill& skill) {
+    if (arenaSlime.isDie || battle.isGameOver) return;
     shieldPercent = std::max(shieldPercent, skill.skillData.Value);
     shieldEffectCheck = true;
 }
 
-void ArenaFighter::SkillHeal(ArenaSlimeSkill& skill) {
+void HurtBox::SkillHeal(ArenaSlimeSkill& skill) {
     const double heal = double(skill.skillData.Value) / 100 * double(maxHealth - iSlimeHeal);
     OnHitDamage(heal, PDamageType::Heal);
     skill.damage = heal;
@@ -56,7 +55,7 @@ void ArenaFighter::SkillHeal(ArenaSlimeSkill& skill) {
     AddBattleData(*nftData.battleData, {BettleDataType::HealDamage, int(heal)});
 }
 
-void ArenaFighter::SkillAttack(ArenaSlimeSkill skill) {
+void HurtBox::SkillAttack(ArenaSlimeSkill skill) {
     WakeUp();
     const Skill& row = skill.skillData;
     const int spread = battle.Spread();
@@ -65,24 +64,24 @@ void ArenaFighter::SkillAttack(ArenaSlimeSkill skill) {
     const int roll = battle.Roll();
     switch (row.SkillID) {
         case 13:
-            if (battle.view) battle.view->OnHurtEffect(*this, "Fx_Arena_FireStrike_Hit");
+            if (battle.view) battle.view->OnHurtEffect(arenaSlime, "Fx_Arena_FireStrike_Hit");
             if (row.DebuffDR != -1 && !isBurn) Burn(row.DebuffDR, 0);
             break;
         case 14:
             if (row.DebuffDR != -1) {
-                isFreeze = true;
+                arenaSlime.isFreeze = true;
                 arenaBuffContent.OnBuffDebuffContent(BuffDeBuffType::Freeze, 0, 0);
                 battle.After(float(row.DebuffDR), [this] {
-                    if (isDie || battle.isGameOver) return;
+                    if (arenaSlime.isDie || battle.isGameOver) return;
                     arenaBuffContent.OffBuffDebuffContent(BuffDeBuffType::Freeze);
-                    isFreeze = false;
+                    arenaSlime.isFreeze = false;
                 });
             }
             break;
         case 15:
             if (roll < row.DebuffProb) {
                 arenaBuffContent.OnBuffDebuffContent(BuffDeBuffType::Mabi, 0, 0);
-                SetIsMabiCount(row.DebuffDR);
+                arenaSlime.SetIsMabiCount(row.DebuffDR);
             }
             break;
         case 16:
@@ -94,7 +93,7 @@ void ArenaFighter::SkillAttack(ArenaSlimeSkill skill) {
         case 18:
             if (row.DebuffValue != -1 && skill.objArenaSlime) {
                 const double heal = double(row.DebuffValue) / 100 * x;
-                skill.objArenaSlime->OnHitDamage(heal, PDamageType::Heal);
+                skill.objArenaSlime->hurtBox.OnHitDamage(heal, PDamageType::Heal);
                 Record(skill.objArenaSlime, ArenaAttackType::Heal, int(heal), row.SkillID);
                 AddBattleData(*nftData.battleData, {BettleDataType::HealDamage, int(heal)});
             }
@@ -113,14 +112,14 @@ void ArenaFighter::SkillAttack(ArenaSlimeSkill skill) {
     });
 }
 
-void ArenaFighter::Burn(int length, int tick) {
-    if (isDie || battle.isGameOver) return;
+void HurtBox::Burn(int length, int tick) {
+    if (arenaSlime.isDie || battle.isGameOver) return;
     if (tick == 0) {
         isBurn = true;
         arenaBuffContent.OnBuffDebuffContent(BuffDeBuffType::Burn, length, 0);
     }
     battle.After(kBurnTick, [this, length, tick] {
-        if (isDie || battle.isGameOver) return;
+        if (arenaSlime.isDie || battle.isGameOver) return;
         arenaBuffContent.OnBuffDebuffContent(BuffDeBuffType::Burn, length, tick + 1);
         OnHitDamage(std::ceil(float(maxHealth) * 0.01f), PDamageType::Fire);
         if (tick + 1 < length) {
@@ -131,14 +130,14 @@ void ArenaFighter::Burn(int length, int tick) {
     });
 }
 
-void ArenaFighter::SkillAllHeal(ArenaSlimeSkill& skill) {
-    if (skill.tag == TeamType::None || isDie || skill.tag != tag) return;
+void HurtBox::SkillAllHeal(ArenaSlimeSkill& skill) {
+    if (skill.tag == TeamType::None || arenaSlime.isDie || skill.tag != tag) return;
     HurtImpackIns(skill);
     SkillHeal(skill);
 }
 
-void ArenaFighter::SkillLightAngel(ArenaSlimeSkill& skill) {
-    if (skill.tag == TeamType::None || isDie) return;
+void HurtBox::SkillLightAngel(ArenaSlimeSkill& skill) {
+    if (skill.tag == TeamType::None || arenaSlime.isDie) return;
     if (skill.tag != tag) {
         HurtImpackIns(skill);
         SkillAttack(skill);

@@ -1,12 +1,12 @@
+#include "arena/battle/HurtBox.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "arena/battle/ArenaBattle.h"
 #include "arena/battle/ArenaBattleRules.h"
-#include "arena/battle/ArenaFighter.h"
-#include "platform/base/Log.h"
 
-// The receiving half of a fighter: normal hits, and the application of every amount.
+// Normal hits, the application of every amount, shields and the death of the slime.
 
 namespace {
 
@@ -14,17 +14,27 @@ constexpr float kShieldLife = 3;
 
 }  // namespace
 
-void ArenaFighter::WakeUp() {
+HurtBox::HurtBox(ArenaFighter& owner)
+    : arenaSlime(owner), battle(owner.battle), nftData(owner.nftData), tag(owner.tag) {
+    maxHealth = iSlimeHeal = std::max(nftData.Hp, 1);
+}
+
+void HurtBox::OnEnd() {
+    nftData.battleData->endHP = iSlimeHeal;
+    arenaBuffContent.Init();
+}
+
+void HurtBox::WakeUp() {
     if (!isSleep) return;
     isSleep = false;
     arenaBuffContent.OffBuffDebuffContent(BuffDeBuffType::Sleep);
 }
 
-void ArenaFighter::Record(ArenaFighter* caster, ArenaAttackType type, int amount, int skillId) {
+void HurtBox::Record(ArenaFighter* caster, ArenaAttackType type, int amount, int skillId) {
     if (caster) caster->nftData.battleData->attackInfos.push_back({type, amount, skillId});
 }
 
-void ArenaFighter::Attacked(ArenaSlimeBullet bullet) {
+void HurtBox::Attacked(ArenaSlimeBullet bullet) {
     WakeUp();
     const int spread = battle.Spread();
     const auto base = double(ArenaBattleRules::NormalAttackCacul(bullet.attack, nftData.Def, spread));
@@ -35,8 +45,8 @@ void ArenaFighter::Attacked(ArenaSlimeBullet bullet) {
         bullet.damage = d * ArenaBattleRules::kCriticalFactor;
         type = PDamageType::Critical;
     }
-    if (battle.view && !isDie) {
-        battle.view->OnHurtEffect(*this, type == PDamageType::Critical ? "Fx_Slime_Critical_Hit" : "Fx_Slime_Hit");
+    if (battle.view && !arenaSlime.isDie) {
+        battle.view->OnHurtEffect(arenaSlime, type == PDamageType::Critical ? "Fx_Slime_Critical_Hit" : "Fx_Slime_Hit");
     }
     OnHitDamage(bullet.damage, type);
     // Counted even when the hit found the slime dead or the battle over.
@@ -46,14 +56,14 @@ void ArenaFighter::Attacked(ArenaSlimeBullet bullet) {
     AddBattleData(*nftData.battleData, {BettleDataType::HurtDamage, n});
 }
 
-void ArenaFighter::OnHitDamage(double amount, PDamageType type) {
-    if (isDie || battle.isGameOver) return;
+void HurtBox::OnHitDamage(double amount, PDamageType type) {
+    if (arenaSlime.isDie || battle.isGameOver) return;
     if (shieldEffectCheck) {
         amount = double(100 - shieldPercent) / 100 * amount;
         shieldEffectCheck = false;
         shieldPercent = 0;
     }
-    if (battle.view) battle.view->OnAmount(*this, int64_t(amount), type);
+    if (battle.view) battle.view->OnAmount(arenaSlime, int64_t(amount), type);
     const int a = int(std::ceil(amount));
     ArenaBattle::Team& team = battle.TeamOf(tag);
     if (type == PDamageType::Shield) {
@@ -81,16 +91,16 @@ void ArenaFighter::OnHitDamage(double amount, PDamageType type) {
     team.iTeamHP -= loss;
     if (team.iTeamHP <= 0 && !battle.gameEnded) {
         // The knock-out comes before the last slime's death.
-        isDie = true;
+        arenaSlime.isDie = true;
         battle.isGameOver = battle.gameEnded = true;
-        battle.arenaBattleResult = IsPlayer() ? EArenaBattleResult::Lose : EArenaBattleResult::Win;
+        battle.arenaBattleResult = arenaSlime.IsPlayer() ? EArenaBattleResult::Lose : EArenaBattleResult::Win;
         battle.WinLoseAnim(tag);
     }
-    if (battle.view) battle.view->OnAnim(*this, "Hit");
+    if (battle.view) battle.view->OnAnim(arenaSlime, "Hit");
     if (iSlimeHeal == 0) OnDie();
 }
 
-void ArenaFighter::AddShield(int amount) {
+void HurtBox::AddShield(int amount) {
     if (iSlimeShiled >= maxShiled) return;
     const int gain = std::clamp(amount, 0, maxShiled - iSlimeShiled);
     const int stackIndex = shieldIndex++;
@@ -104,10 +114,10 @@ void ArenaFighter::AddShield(int amount) {
     });
 }
 
-void ArenaFighter::SetShieldBarValue() {
+void HurtBox::SetShieldBarValue() {
     iSlimeShiled = 0;
     for (const ShieldValue& stack : shieldValues) iSlimeShiled += stack.shieldValue;
-    if (isDie) return;
+    if (arenaSlime.isDie) return;
     if (iSlimeShiled > 0) {
         arenaBuffContent.OnBuffDebuffContent(BuffDeBuffType::Defence, 0, 0);
     } else {
@@ -115,13 +125,13 @@ void ArenaFighter::SetShieldBarValue() {
     }
 }
 
-void ArenaFighter::OnDie() {
-    isDie = true;
+void HurtBox::OnDie() {
+    arenaSlime.isDie = true;
     nftData.battleData->isDie = true;
     nftData.battleData->endHP = iSlimeHeal;
-    isSkill = false;
+    arenaSlime.isSkill = false;
     battle.SkillBGCanvasControl();
-    attackRunning = skillRunning = false;
+    arenaSlime.attackRunning = arenaSlime.skillRunning = false;
     arenaBuffContent.Init();
-    if (battle.view) battle.view->OnAnim(*this, "Die");
+    if (battle.view) battle.view->OnAnim(arenaSlime, "Die");
 }
