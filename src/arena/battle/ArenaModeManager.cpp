@@ -4,6 +4,7 @@
 #include "arena/battle/ArenaShots.h"
 #include "arena/battle/ArenaSlime.h"
 #include "arena/battle/SkillContent.h"
+#include "arena/battle/SliderBarControl.h"
 #include "arena/cards/TierLook.h"
 #include "backend/PlayFabManager.h"
 #include "core/audio/AudioManager.h"
@@ -32,9 +33,7 @@ ui::Node ArenaModeManager::TeamPanel(int side) {
     TeamWidgets& widgets = teamInfo[size_t(side)];
     const bool mine = side == 0;
     const ui::Node badge = ui::Stack({ui::Icon({}, 118).Bind(widgets.tierBG), ui::Icon({}, 92).Bind(widgets.tier)});
-    const ui::Node bar = ui::ProgressBar(widgets.sliderTeamHPbar, mine ? Tone::Green : Tone::Red)
-                             .Size(560, 44)
-                             .Add(ui::Outlined(widgets.txValue).FontSize(28).At(Anchor::Center));
+    const ui::Node bar = SliderBarControl::Bar(widgets.sliderTeamHPbar, mine ? Tone::Green : Tone::Red, {560, 44});
     const ui::Node name = ui::Outlined(widgets.txNickName).FontSize(36);
     const ui::Node texts =
         ui::Column({mine ? name.AlignSelf(Anchor::Left) : name.AlignSelf(Anchor::Right), bar}).Gap(6);
@@ -218,9 +217,9 @@ void ArenaModeManager::SyncHud() {
     for (size_t side = 0; side < 2; ++side) {
         const ArenaBattle::Team& team = battle->teams[side];
         TeamWidgets& widgets = teamInfo[side];
-        widgets.sliderTeamHPbar->SetRange(0, float(std::max(team.maxTeamHP, 1)));
-        widgets.sliderTeamHPbar->SetValue(float(team.iTeamHP), false);
-        widgets.txValue->SetText(Format("{0}/{1}", team.iTeamHP, team.maxTeamHP));
+        widgets.sliderTeamHPbar->slider->SetRange(0, float(std::max(team.maxTeamHP, 1)));
+        widgets.sliderTeamHPbar->slider->SetValue(float(team.iTeamHP), false);
+        widgets.sliderTeamHPbar->SetMainValueText();
     }
     if (battle->endSecond < battle->tables.endTime) {
         // The last ten seconds are counted in red.

@@ -8,6 +8,7 @@
 
 class ArenaSlime;
 class SkillContent;
+class SliderBarControl;
 
 // Conducts the arena battle in the scene "Arena": it runs the battle of the two parties in the player state, shows it
 // through the fighters' views and the HUD (both sides' names, tiers and team HP, the clock, the speed, pause and
@@ -73,8 +74,7 @@ private:
     Ref<GameObject> surrendPopup;
 
     struct TeamWidgets {
-        Ref<Slider> sliderTeamHPbar;
-        Ref<Label> txValue;
+        Ref<SliderBarControl> sliderTeamHPbar;
         Ref<Image> tier;
         Ref<Image> tierBG;
         Ref<Label> txNickName;
