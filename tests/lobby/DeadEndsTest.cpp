@@ -65,6 +65,12 @@ const std::vector<DeadEndRow> kRows = {
      {kLobby, "tap btDailyQuest"},
      {"tap Login/btClaim"},
      {"back", "until gone PopupBoxDailyQuest", "tap btDailyQuest", "until popup PopupBoxDailyQuest"}},
+    // The reward was paid; the balances that show it come with the next read.
+    {"DailyQuest",
+     "GetUserInventory",
+     {kLobby, "tap btDailyQuest"},
+     {"tap Login/btClaim"},
+     {"back", "until gone PopupBoxDailyQuest", "tap btDailyQuest", "expect Login/btClaim Claimed"}},
     // A failed claim keeps its button off until the quests are opened again.
     {"DailyQuest",
      "GetQuestReward",
@@ -121,13 +127,16 @@ const std::vector<DeadEndRow> kRows = {
 
 // The draws read the balances and then their own state when they open.
 const std::vector<std::string> kEvents = {kWalletLobby, "tap btEventMenu"};
-// Here every spin wins the third prize.
-const std::vector<std::string> kRoulette = {"restart --title-data tests/journeys/title-data/sure-prizes", kWalletLobby,
-                                            "tap btEventMenu", "tap btRoulette", "until gone PopupBoxLoading"};
+// Here every spin wins the third prize, 10 Slime Stones, and every voyage the second, 100 Slime Stones.
+const std::vector<std::string> kSurePrizes = {"restart --title-data tests/journeys/title-data/sure-prizes",
+                                              kWalletLobby, "tap btEventMenu"};
+const std::vector<std::string> kRoulette =
+    kSurePrizes + std::vector<std::string>{"tap btRoulette", "until gone PopupBoxLoading"};
 const std::vector<std::string> kRouletteAgain = {"tap PopupBoxRoulette/btClose", "until gone PopupBoxRoulette",
                                                  "tap btRoulette", "until gone PopupBoxLoading",
                                                  "expect OR/txMoney 5,000"};
-const std::vector<std::string> kTour = kEvents + std::vector<std::string>{"tap btTour", "until gone PopupBoxLoading"};
+const std::vector<std::string> kTour =
+    kSurePrizes + std::vector<std::string>{"tap btTour", "until gone PopupBoxLoading"};
 const std::vector<std::string> kTourAgain = {"tap PopupBoxTour/btClose", "until gone PopupBoxTour", "tap btTour",
                                              "until gone PopupBoxLoading", "expect SS/txMoney 150"};
 
@@ -140,6 +149,12 @@ const std::vector<DeadEndRow> kDrawRows = {
      {"tap btSpinOnce", "tap btYes"},
      {"expect OR/txMoney 5,000", "tap btSpinOnce", "tap btYes", "until popup PopupBoxRouletteRsult 8",
       "tap PopupBoxRouletteRsult/btOk", "until gone PopupBoxLoading", "expect SS/txMoney 160"}},
+    {"RouletteResult",
+     "GetUserInventory",
+     kRoulette,
+     {"tap btSpinOnce", "tap btYes", "until popup PopupBoxRouletteRsult 8", "tap PopupBoxRouletteRsult/btOk"},
+     {"tap PopupBoxRoulette/btClose", "until gone PopupBoxRoulette", "tap btRoulette", "until gone PopupBoxLoading",
+      "expect SS/txMoney 160"}},
     {"Expedition", "GetUserInventory", kEvents, {"tap btTour"}, kTourAgain},
     {"Expedition", "GetExpeditionInfo", kEvents, {"tap btTour"}, kTourAgain},
     {"Expedition",
@@ -148,6 +163,14 @@ const std::vector<DeadEndRow> kDrawRows = {
      {"tap btStartOnce", "tap btYes"},
      {"expect SS/txMoney 150", "tap btStartOnce", "tap btYes", "until popup PopupBoxTourAni",
       "until popup PopupBoxTourResult 8", "tap PopupBoxTourResult/btOk", "until gone PopupBoxLoading"}},
+    // The balance after the voyage is read when its result is closed.
+    {"ExpeditionResult",
+     "GetUserInventory",
+     kTour,
+     {"tap btStartOnce", "tap btYes", "until popup PopupBoxTourAni", "until popup PopupBoxTourResult 8",
+      "tap PopupBoxTourResult/btOk"},
+     {"tap PopupBoxTour/btClose", "until gone PopupBoxTour", "tap btTour", "until gone PopupBoxLoading",
+      "expect SS/txMoney 245"}},
 };
 
 DEAD_END_ROWS(Lobby, kRows);
