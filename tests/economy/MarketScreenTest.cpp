@@ -1,7 +1,10 @@
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
+#include "local/backend/Ledger.h"
+#include "local/backend/LocalBackend.h"
 #include "platform/base/Lists.h"
 #include "platform/system/Application.h"
+#include "platform/system/Services.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -82,6 +85,24 @@ TEST_F(MarketScreen, APurchasePlaysTheEffectReloadsTheSaleAndFillsTheCollection)
 
     Play({"back", "until gone PopupBoxSlimeHIden", "tap btCollection", "until popup PopupBoxSlimeCollection",
           "until hidden dontTouchPanel 5", "expect txUID #5", "tap btDetail", "until visible slimeInfo"});
+}
+
+// The balance is left at just the cheapest price.
+TEST_F(MarketScreen, TheBuyButtonSaysWhyItIsCoveredAndAnEndedSaleRefuses) {
+    OpenMarket();
+    const std::string wallet = UserManager::Ins().walletAccountID;
+    dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([&](local::Context& title) {
+        local::Ledger(title).Debit(wallet, local::Tokens::Whole(950));
+    });
+    Play({"tap tabMarket", "tap DDmarket", "tap Option3", "tap Cell[0]/btSlime", "until popup PopupBoxSlimeInfo",
+          "expect txBuyCost 800", "until visible objDontTouchButton 1", "expect txDontTouch Not enough Vemo", "back",
+          "until gone PopupBoxSlimeInfo"});
+
+    UserManager::Ins().sellTimeCheck = false;
+    Play({"tap btReset", "tap Cell[0]/btSlime", "until popup PopupBoxSlimeInfo", "expect txBuyCost 50",
+          "until hidden objDontTouchButton 1", "tap btBuy", "until popup PopupBoxYes",
+          "contains PopupBoxYes/desc This sale has ended"});
+    EXPECT_FALSE(PopupBox::Ins().IsOpen(PopupBoxBuyNFTNemonic));
 }
 
 }  // namespace
