@@ -195,6 +195,7 @@ TEST_F(KilledPlayer, KeepsEveryAnsweredOperationAndNothingHalfDone) {
         }
 
         const Marks counted = Count(marks);
+        bool diedAfterItsStep = false;
         SignIn(kPlayer).Edit([&](Context& title, Player& player) {
             ASSERT_EQ(title.db.First<std::string>("PRAGMA integrity_check"), "ok");
             const int bought = (kSapphires - player.Balance(ECurrency::SA)) / kRevivePrice;
@@ -214,7 +215,10 @@ TEST_F(KilledPlayer, KeepsEveryAnsweredOperationAndNothingHalfDone) {
                 if (marks[step] == 'R') paid += paidFor(RoundOf(step)).base;
             }
             EXPECT_EQ(player.Balance(ECurrency::OR), paid) << marks;
+            diedAfterItsStep = bought > counted.bought || exchanged > counted.exchanged || reportedUnanswered;
         });
+        // A step that reached the file counts as done, as it would for a player who starts again.
+        if (diedAfterItsStep) marks += "BXR"[counted.diedInStep % 3];
     }
 }
 
