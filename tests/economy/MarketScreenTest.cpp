@@ -2,6 +2,7 @@
 #include "core/player/UserManager.h"
 #include "local/backend/Ledger.h"
 #include "local/backend/LocalBackend.h"
+#include "platform/base/Format.h"
 #include "platform/base/Lists.h"
 #include "platform/system/Application.h"
 #include "platform/system/Services.h"
@@ -49,6 +50,26 @@ TEST_F(MarketScreen, ClosingForgetsTodaysSaleAndACardOpensOneDetailPopup) {
     EXPECT_FALSE(UserManager::Ins().todayNFTSellLists.empty());
     Play({"back", "until gone PopupBoxSlimeInfo", "back", "until gone PopupBoxSlimeHIden"});
     EXPECT_TRUE(UserManager::Ins().todayNFTSellLists.empty());
+}
+
+TEST_F(MarketScreen, TheSaleClockMovesOnceAMinuteOfGameTime) {
+    OpenMarket();
+    const auto expectClock = [this](TimeSpan left) {
+        const std::pair<const char*, int> parts[] = {
+            {"txDays", left.Days()}, {"txHours", left.Hours()}, {"txMinutes", left.Minutes()}};
+        for (const auto& [name, value] : parts) {
+            driver.RunLine(Format("expect saleClock/{0} {1}", name, value / 10));
+            driver.RunLine(Format("expect saleClock/{0}1 {1}", name, value % 10));
+        }
+    };
+    const TimeSpan start = UserManager::Ins().sellTimeLeft;
+    expectClock(start);
+    Play({"wait 55"});
+    expectClock(start);
+    Play({"wait 6"});
+    expectClock(start - TimeSpan::FromMinutes(1));
+    EXPECT_EQ(UserManager::Ins().sellTimeLeft, start - TimeSpan::FromMinutes(1));
+    EXPECT_TRUE(UserManager::Ins().sellTimeCheck);
 }
 
 // The sale is open for six days from the first start, and then rests for one.
