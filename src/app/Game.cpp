@@ -9,6 +9,7 @@
 #include "economy/wallet/Registry.h"
 #include "effects/Registry.h"
 #include "lobby/Registry.h"
+#include "lobby/roulette/Registry.h"
 #include "lobby/shop/Registry.h"
 #include "local/LocalAnalytics.h"
 #include "local/LocalDynamicLinks.h"
@@ -56,6 +57,7 @@ void InstallGame(const Options& options) {
     RegisterTokens();
     RegisterMarket();
     RegisterShopMailRoom();
+    RegisterDraws();
 }
 
 void StartGame(const Options& options) {
