@@ -18,8 +18,17 @@ Sprite ColorBadge(EBuffColor color) {
     return SlimeLook::ClassBadge(int(color));
 }
 
-Color ColorTint(EBuffColor color) {
-    return color == EBuffColor::Bonus ? Palette::Accent : SlimeLook::ClassColor(int(color));
+Tone ColorTone(EBuffColor color) {
+    switch (color) {
+        case EBuffColor::Red: return Tone::Red;
+        case EBuffColor::Blue: return Tone::Blue;
+        case EBuffColor::Yellow: return Tone::Gold;
+        case EBuffColor::Green: return Tone::Green;
+        case EBuffColor::White: return Tone::Muted;
+        case EBuffColor::Puple: return Tone::Purple;
+        case EBuffColor::Bonus: break;
+    }
+    return Tone::Gold;
 }
 
 std::string Percent(float percent) {

@@ -16,7 +16,8 @@ Sprite StatIcon(EBuffType type);
 std::string StatName(EBuffType type);
 // `Bonus` has the badge of all classes.
 Sprite ColorBadge(EBuffColor color);
-Color ColorTint(EBuffColor color);
+// The card tone of a slot that holds a buff of that colour.
+Tone ColorTone(EBuffColor color);
 // "2.5%" for 25 tenths, "10%" for 100.
 std::string Percent(float percent);
 

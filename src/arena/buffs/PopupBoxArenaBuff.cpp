@@ -66,7 +66,7 @@ void PopupBoxArenaBuff::BuffContentsSet() {
         content->imgBuffColor->SetSprite(BuffLook::ColorBadge(buff.Color));
         content->imgBuffType->SetSprite(BuffLook::StatIcon(buff.BuffType));
         content->txStatName->SetText(BuffLook::StatName(buff.BuffType));
-        content->txStatName->SetColor(BuffLook::ColorTint(buff.Color));
+        ui::Node(ui::NodeBase{content->on.Get()}).SetBackground(ui::Skin("Card", BuffLook::ColorTone(buff.Color)));
         content->txBuffPercent->SetText("+" + BuffLook::Percent(float(buff.BuffValue) / 10));
     }
 

@@ -27,9 +27,9 @@ ui::Node PopupBoxArenaBuff::BuildSlot(int slot) {
                               .Size(72)
                               .OnClick(this, [this, index] { OnClickLockButton(index); })
                               .At(Anchor::TopRight, {-2, -2});
-    const ui::Node open = ui::Tile({
+    const ui::Node open = ui::Column({
         ui::Row({ui::Image(content.imgBuffColor).Size(58), ui::Icon({}, 54).Bind(content.imgBuffType)}).Gap(6),
-        ui::Label(content.txStatName).FontSize(30),
+        ui::Outlined(content.txStatName).FontSize(30),
         ui::Outlined(content.txBuffPercent).FontSize(44).Color(Palette::Gold),
         lock,
     });
@@ -40,7 +40,9 @@ ui::Node PopupBoxArenaBuff::BuildSlot(int slot) {
              ui::Label(IsBonusSlot(slot) ? Str::ArenaBuffAllClasses : Str::ArenaBuffSlotClosed).Muted().FontSize(26)})
             .Gap(4),
     });
-    return ui::Stack({open.Gap(2).Padding(12, 8).Fill().Bind(content.on), closed.Fill().Bind(content.off).Hidden()})
+    return ui::Stack(
+               {open.Gap(0).Padding(12, 10, 12, 16).Fill().Bind(content.on).Background(ui::Skin("Card", Tone::Gold)),
+                closed.Fill().Bind(content.off).Hidden()})
         .Name(Format("Slot{0}", slot));
 }
 
@@ -68,10 +70,11 @@ ui::Node PopupBoxArenaBuff::BuildActions() {
     ui::Nodes balances;
     for (const ECurrency currency : {ECurrency::OR, ECurrency::SA}) {
         GameCurrency& shown = gameCurrencyList.emplace_back(GameCurrency{currency});
-        balances.push_back(ui::Pill("UI/" + EnumName(currency), shown.txCurrency).Name("tx" + EnumName(currency)));
+        balances.push_back(
+            ui::Pill("UI/" + EnumName(currency), shown.txCurrency).Name("tx" + EnumName(currency)).FillX());
     }
     return ui::Column({
-                          ui::Row(balances).Gap(10),
+                          ui::Column(balances).Gap(10).FillX(),
                           ui::Body(Str::ArenaBuffHint).Muted().FillX(),
                           ui::Spacer(),
                           FeeButton(btOpenBuff, "btOpenBuff", Str::ArenaBuffOpen, imgOpenCurrency, txOpenFee,

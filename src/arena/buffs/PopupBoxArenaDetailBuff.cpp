@@ -22,13 +22,14 @@ void PopupBoxArenaDetailBuff::Build() {
         const ui::Node row = ui::Row({ui::Icon(SlimeLook::ClassBadge(color), 80).Width(96)}).Gap(10);
         for (const EBuffType type : BuffLook::kTypes) {
             DetailBuffContent& cell = detailBuffList.emplace_back(DetailBuffContent{type, color});
-            row.Add(ui::Tile({ui::Label(cell.label).FontSize(34).Color(SlimeLook::ClassColor(color))})
+            row.Add(ui::Tile({ui::Label(cell.label).FontSize(34)})
                         .Name(EnumName(ESlimeColor(color)) + EnumName(type))
                         .Size(kCellWidth, 84));
         }
         table.Add(row);
     }
     ui::Dialog(*this, Str::ArenaBuffTotalsTitle, {ui::Inset({table}).Padding(24, 18)})
+        .Size(1320, 880)
         .OnClose(this, &PopupBoxArenaDetailBuff::OnClickClose);
 }
 
@@ -36,5 +37,6 @@ void PopupBoxArenaDetailBuff::OnStart() {
     for (DetailBuffContent& cell : detailBuffList) {
         cell.percent = BuffPercent(param->arenaBuffInfo, EBuffColor(cell.slimeColor), cell.buffType);
         cell.label->SetText(BuffLook::Percent(cell.percent));
+        cell.label->SetColor(cell.percent > 0 ? SlimeLook::ClassColor(cell.slimeColor) : Palette::Muted);
     }
 }

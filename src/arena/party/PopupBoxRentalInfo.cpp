@@ -10,10 +10,14 @@
 #include "strings/Nft.h"
 
 void PopupBoxRentalInfo::Build() {
-    const ui::Node time = ui::Tile({
-        ui::Icon("UI/Icon/Clock", 84),
-        ui::Column({ui::Label(Str::RentalInfoTimeLeft).Muted(), ui::Label(txRemainTime).FontSize(48)}).Grow(),
-    });
+    const ui::Node time = ui::Tile(
+        {ui::Row(
+             {
+                 ui::Icon("UI/Icon/Clock", 96),
+                 ui::Column({ui::Label(Str::RentalInfoTimeLeft).Muted(), ui::Label(txRemainTime).FontSize(52)}).Grow(),
+             })
+             .Gap(20)
+             .FillX()});
     const ui::Node extend = ui::Stack({
         ui::Button(btRental, Str::RentalInfoExtend)
             .Add(ui::Row({ui::Icon("UI/SS", 46), ui::Outlined(txRentalFee).FontSize(32)}).Gap(2))
@@ -28,7 +32,7 @@ void PopupBoxRentalInfo::Build() {
     });
     ui::Dialog(*this, Str::RentalInfoTitle,
                {
-                   time.FillX().Gap(20).Padding(26, 14),
+                   time.FillX().Padding(30, 14),
                    ui::Body(Str::RentalInfoHint).Muted().FillX(),
                    ui::Row({
                                ui::Button(btDischarge, Str::RentalInfoReturn)
