@@ -22,15 +22,15 @@ void PopupBoxArenaBuff::Build() {
 ui::Node PopupBoxArenaBuff::BuildSlot(int slot) {
     BuffContent& content = buffContentsList.emplace_back(BuffContent{.slotNum = slot});
     const int index = slot - 1;
-    const ui::Node lock = ui::Tappable({ui::Icon("UI/Icon/Unlock", 52).Bind(content.imgLockOnOff)})
+    const ui::Node lock = ui::Tappable({ui::Icon("UI/Icon/Unlock", 52).Name("imgLockOnOff").Bind(content.imgLockOnOff)})
                               .Name("btLock")
                               .Size(72)
                               .OnClick(this, [this, index] { OnClickLockButton(index); })
                               .At(Anchor::TopRight, {-2, -2});
     const ui::Node open = ui::Column({
         ui::Row({ui::Image(content.imgBuffColor).Size(58), ui::Icon({}, 54).Bind(content.imgBuffType)}).Gap(6),
-        ui::Outlined(content.txStatName).FontSize(30),
-        ui::Outlined(content.txBuffPercent).FontSize(44).Color(Palette::Gold),
+        ui::Outlined(content.txStatName).Name("txStatName").FontSize(30),
+        ui::Outlined(content.txBuffPercent).Name("txBuffPercent").FontSize(44).Color(Palette::Gold),
         lock,
     });
     const ui::Node closed = ui::Stack({

@@ -22,7 +22,7 @@ void PopupBoxArenaDetailBuff::Build() {
         const ui::Node row = ui::Row({ui::Icon(SlimeLook::ClassBadge(color), 80).Width(96)}).Gap(10);
         for (const EBuffType type : BuffLook::kTypes) {
             DetailBuffContent& cell = detailBuffList.emplace_back(DetailBuffContent{type, color});
-            row.Add(ui::Tile({ui::Label(cell.label).FontSize(34)})
+            row.Add(ui::Tile({ui::Label(cell.label).Name("txPercent").FontSize(34)})
                         .Name(EnumName(ESlimeColor(color)) + EnumName(type))
                         .Size(kCellWidth, 84));
         }

@@ -36,6 +36,8 @@ public:
 
     const std::vector<ArenaSlimeInfo>& Party() const { return BattleData; }
     ESort Order() const { return SortType; }
+    // The list as it is shown.
+    const std::vector<ArenaSlimeInfo>& Listed() const { return NFTSlimeList->Items(); }
 
 private:
     ui::Node BuildSlots();
