@@ -3,9 +3,7 @@
 #include <vector>
 
 #include "records/ArenaSlimeInfo.h"
-
-// Orders of the slime lists. `HID` keeps the order in which the backend sent them.
-NAMED_ENUM(ESort, LPrice, HPrice, LID, HID, LCP, HCP, LLV, HLV, LStar, HStar);
+#include "records/SlimeSort.h"
 
 // One class toggle of the party editor's list.
 struct ArenaClassFilter {

@@ -42,10 +42,13 @@ void PopupBoxArenaTeam::OnStart() {
     client.GetSlimeInfoReq();
 }
 
+// Without a fee row the rental cannot be priced, so it stays closed.
 void PopupBoxArenaTeam::ShowRentFee() {
+    const bool priced = !TitleTable<ConstValue>().empty();
+    if (!priced) Log::Error("No rental fee: the ConstValue table is empty");
     const int fee = LoanFee();
     txRent->SetText(std::to_string(fee));
-    const bool affordable = UserManager::Ins().GetVirualCurrencyByType(ECurrency::SS) >= fee;
+    const bool affordable = priced && UserManager::Ins().GetVirualCurrencyByType(ECurrency::SS) >= fee;
     ObjRentClose->SetActive(!affordable);
     btRent->SetInteractable(affordable);
 }
