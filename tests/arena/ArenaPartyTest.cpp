@@ -103,6 +103,13 @@ TEST_F(ArenaParty, ClosingSavesThePartyAndReopeningShowsIt) {
     }
     Play({"expect txCombatPower " + FormatNumber(power), "until visible Slot3/SlimeOn", "until hidden Slot4/SlimeOn",
           "until visible Slot5/SlimeOff"});
+
+    // The back key keeps a change too.
+    TapCard(0);
+    Play({"back", "until gone PopupBoxArenaTeam", "wait 0.2"});
+    EXPECT_THAT(SavedIds(), SizeIs(2));
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(redraws, 2);
 }
 
 TEST_F(ArenaParty, AFullPartyTakesNoSixthSlime) {

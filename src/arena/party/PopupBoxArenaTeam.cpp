@@ -119,12 +119,29 @@ void PopupBoxArenaTeam::OnClickRentSlime() {
     PopupBox::Ins().Show(PopupBoxType::PopupBoxArenaSlimeRental, param);
 }
 
-void PopupBoxArenaTeam::OnClickClose() {
+std::vector<int> PopupBoxArenaTeam::PartyIds() const {
     std::vector<int> ids;
     for (const ArenaSlimeInfo& slime : BattleData) ids.push_back(slime.Id);
+    return ids;
+}
+
+void PopupBoxArenaTeam::OnClickClose() {
+    const std::vector<int> ids = PartyIds();
     if (ids.empty()) return CloseSelf();
+    saveSent_ = true;
     Dialogs::SetLoading(loadingobj, true);
     PlayFabManager::Ins().SetArenaPartyReq(ids);
+}
+
+void PopupBoxArenaTeam::Close() {
+    Dialogs::Dismiss(loadingobj);
+    const std::vector<int> ids = PartyIds();
+    std::vector<int> saved;
+    for (const ArenaSlimeInfo& slime : UserManager::Ins().arenaMyPartyInfo.ArenaSlimeInfos) saved.push_back(slime.Id);
+    if (saveSent_ || ids.empty() || ids == saved) return;
+    // Requests are handled in the order they are sent, so the lobby's own request that follows reads this party.
+    PlayFabManager::Ins().SetArenaPartyReq(ids);
+    PlayFabManager::Ins().OnReGetArenaInfoAck.Publish(true);
 }
 
 void PopupBoxArenaTeam::OnClickReleaseSelect() {

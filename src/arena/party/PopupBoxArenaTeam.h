@@ -19,6 +19,8 @@ class PopupBoxArenaTeam : public PopupWith<PopupBoxArenaTeamParam> {
 public:
     void Build() override;
     void OnStart() override;
+    // A tap outside or the back key saves a changed party too, without waiting for the answer.
+    void Close() override;
 
     // Redraws the slots, the combat power and the list after a change of the party.
     void SetSlime();
@@ -47,6 +49,7 @@ private:
                         Bound<GameObject>& down, void (PopupBoxArenaTeam::*onClick)());
 
     void setSlimeList();
+    std::vector<int> PartyIds() const;
     Routine ticketCountCheck();
     void ShowTickets();
     void ShowRentFee();
@@ -68,6 +71,7 @@ private:
     std::vector<PopupBoxArenaSlimeCheck> FindSlimeTypeList;
     Ref<GameObject> loadingobj;
     bool isTicketCourInit = false;
+    bool saveSent_ = false;
     int ticketMaxCount = 5;
 
     WIDGET(GameObject, SpecDefault);
