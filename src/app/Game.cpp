@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "arena/battle/Registry.h"
+#include "arena/party/Registry.h"
 #include "battle/popups/Registry.h"
 #include "battle/run/Registry.h"
 #include "core/Registry.h"
@@ -60,6 +61,7 @@ void InstallGame(const Options& options) {
     RegisterShopMailRoom();
     RegisterDraws();
     RegisterArenaBattle();
+    RegisterArenaParty();
 }
 
 void StartGame(const Options& options) {
