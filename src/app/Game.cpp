@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "arena/lobby/Registry.h"
 #include "battle/popups/Registry.h"
 #include "battle/run/Registry.h"
 #include "core/Registry.h"
@@ -48,6 +49,7 @@ void InstallGame(const Options& options) {
     RegisterRunScreens();
     RegisterArtTools();
     RegisterLobby();
+    RegisterArenaLobby();
 }
 
 void StartGame(const Options& options) {
