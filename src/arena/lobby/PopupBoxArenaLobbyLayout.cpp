@@ -77,7 +77,7 @@ ui::Node PopupBoxArenaLobby::BuildStanding() {
     Motion::Bob(*badge.object, 6, 2.8f);
     return ui::Panel(
                {
-                   ui::Label(txSeasonInfo, Str::ArenaPreSeason).FontSize(40).Color(Palette::Accent),
+                   ui::Label(txSeasonInfo, "").FontSize(40).Color(Palette::Accent),
                    ui::Label(txSeasonLeftDate, "").Muted(),
                    badge,
                    ui::Label(txRank, "").FontSize(46),
@@ -160,8 +160,7 @@ ui::Node PopupBoxArenaLobby::BuildOpponents() {
     ui::Nodes rows{ui::View<EnemyDataContent>(0, true).Bind(myTeamInfo).FillX(), ui::Divider().FillX()};
     for (int index = 0; index < kOfferedOpponents; ++index) {
         Ref<EnemyDataContent>& row = enemyContents.emplace_back();
-        rows.push_back(
-            ui::View<EnemyDataContent>(index).Bind(row).Name("Enemy[" + std::to_string(index) + "]").FillX());
+        rows.push_back(ui::View<EnemyDataContent>(index).Bind(row).Name("Enemy").FillX());
     }
     rows.push_back(EmptyNotice(Str::ArenaNoOpponents, "UI/Icon/Sword").Bind(objNoOpponents).Grow().Hidden());
     return ui::Stack({
