@@ -4,6 +4,7 @@
 #include "driver/Finder.h"
 #include "local/backend/LocalBackend.h"
 #include "local/backend/Player.h"
+#include "platform/base/Time.h"
 #include "platform/system/Services.h"
 #include "support/GameTest.h"
 
@@ -60,6 +61,23 @@ protected:
         PlayFabManager::Ins().EndArenaReq(EArenaBattleResult::Win);
         Play({"wait 0.5"});
     }
+    // An entry of the player's defence log, as the backend writes it when someone has attacked.
+    void LogDefence(const std::string& attacker, int score, EArenaBattleResult result, TimeSpan age) {
+        const std::string me = UserManager::Ins().userNumber;
+        ArenaPartyInfo party = UserManager::Ins().arenaMyPartyInfo;
+        party.NickName = attacker;
+        party.Tier = int(ERankType::Gold);
+        const ArenaBattleLogDB log{.Score = score,
+                                   .PlayFabId = me,
+                                   .NickName = attacker,
+                                   .BattleType = EArenaBattleType::DEFENCE,
+                                   .Status = result,
+                                   .BattleDate = Time::UtcNow() - age,
+                                   .GameData = {.myPartyInfo = party, .endTime = 52}};
+        dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([&](local::Context& context) {
+            context.db.Execute("INSERT INTO arena_logs (player, attacker, log) VALUES (?, ?, ?)", me, me, log);
+        });
+    }
     static std::vector<PopupBoxType> Popups() { return PopupBox::Ins().OpenTypes(); }
     static bool Shows(const std::string& path) { return !Finder::Find(path).empty(); }
 };
@@ -99,6 +117,19 @@ TEST_F(ArenaLobby, AHistoryTabAsksOnceAndAgainAfterAFailure) {
 
     Play({"tap btTabSeaswonReward", "until visible objNoSeasonDataLog"});
     EXPECT_FALSE(Shows("btRefresh"));
+}
+
+TEST_F(ArenaLobby, TheDefenceLogShowsAttackersAsTypedNewestFirst) {
+    Enter();
+    SetParty();
+    LogDefence("Old Friend", 8, EArenaBattleResult::Win, TimeSpan::FromHours(50));
+    LogDefence("<b>{0}</b> Mallory", -12, EArenaBattleResult::Lose, TimeSpan::FromMinutes(30));
+    Play({"tap btTabDefenceLog", "until visible txBatleTime", "expect txNickName[1] <b>{0}</b> Mallory",
+          "expect txRP[0] -12", "expect txBatleTime[0] 30m ago", "expect txBattleResult[0] Lose",
+          "expect txNickName[2] Old Friend", "expect txRP[1] +8", "expect txBatleTime[1] 2d ago",
+          "expect txBattleResult[1] Win", "skip 0.48", "wait 61", "expect txBatleTime[0] 60m ago"});
+    Play({"tap btResultChart[0]", "until gone PopupBoxLoading"});
+    EXPECT_EQ(UserManager::Ins().arenaBattleDetailLogDB.NickName, "<b>{0}</b> Mallory");
 }
 
 TEST_F(ArenaLobby, APaidRefreshNeedsThreeSapphires) {

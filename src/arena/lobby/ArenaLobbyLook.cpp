@@ -28,7 +28,7 @@ void ShowCards(const PartyCardSlots& slots, const ArenaPartyInfo& party, UsingPo
 
 ui::Node ResultBadge(ui::Slot<Image> image, ui::Slot<Label> label) {
     return ui::Image(image, "UI/Arena/Result/Win")
-        .Size(136, 64)
+        .Size(150, 72)
         .Add(ui::Outlined(label).FontSize(28).Overlay().Padding(10, 0));
 }
 
