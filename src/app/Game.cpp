@@ -6,14 +6,18 @@
 #include "core/Registry.h"
 #include "core/player/UserManager.h"
 #include "core/scenes/LogoManager.h"
+#include "economy/market/Registry.h"
+#include "economy/wallet/Registry.h"
 #include "effects/Registry.h"
 #include "lobby/Registry.h"
+#include "lobby/shop/Registry.h"
 #include "local/LocalAnalytics.h"
 #include "local/LocalDynamicLinks.h"
 #include "local/ads/LocalAds.h"
 #include "local/backend/LocalBackend.h"
 #include "local/identity/LocalAuth.h"
 #include "local/identity/Providers.h"
+#include "local/store/LocalStore.h"
 #include "local/wallet/WalletApp.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Scenes.h"
@@ -35,6 +39,7 @@ void ProvideServices(const Options& options) {
     Services::Provide<FacebookLogin>(std::make_shared<local::LocalFacebookLogin>());
     Services::Provide<FirebaseAuth>(std::make_shared<local::LocalAuth>(options.engine.userFolder));
     Services::Provide<DynamicLinks>(links);
+    Services::Provide<Store>(std::make_shared<local::LocalStore>());
     GameObject::Create("WalletApp").Add<local::WalletApp>(backend, links);
 }
 
@@ -49,6 +54,9 @@ void InstallGame(const Options& options) {
     RegisterRunScreens();
     RegisterArtTools();
     RegisterLobby();
+    RegisterTokens();
+    RegisterMarket();
+    RegisterShopMailRoom();
     RegisterArenaLobby();
 }
 

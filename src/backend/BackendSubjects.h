@@ -41,10 +41,12 @@ struct BackendSubjects {
     Subject<> OnResurrected;
 
     Subject<bool> OnBuyItemCurrencyAck;
+    // A purchase that the store has taken the money for is recorded.
+    Subject<bool> OnShopBuySaveAck;
     Subject<bool> OnNickNameCreateAck;
     Subject<bool> OnDailyQuestAck;
     Subject<bool> OnDailyQuestRewardAck;
-    // Also false when a training is refused.
+    // Also false when a training is refused, and after the error popup when the request failed.
     Subject<bool> OnTrainingSettingAck;
     Subject<std::optional<TrainingSubject>> OnTrainingRewardAck;
     Subject<bool> OnGetSpinRouletteAck;

@@ -41,9 +41,18 @@ void PlayFabManager::BuyWithCurrency(int shopUID, std::function<void()> onBought
         .Send({Store("ShopBuyList", UserManager::Ins().shopBuyList), Then(announce), Then(std::move(onBought))});
 }
 
+// The store has taken the money by now, so the purchase events go out with the record.
 void PlayFabManager::ShopBuySaveReq(int shopUID) {
+    const auto announce = [this, shopUID] {
+        OnShopBuySaveAck.Publish(true);
+        GetUserInventory();
+        if (const ShopInfo* row = FindBy(TitleTable<ShopInfo>(), &ShopInfo::ShopID, shopUID)) {
+            UserManager::Ins().AppsFlyerShopBuyEventLog(row->ProductID, true);
+        }
+    };
     CloudCall(EServerFunction::ShopBuySave, {{"ShopUID", shopUID}})
-        .Send({Store("ShopBuyList", UserManager::Ins().shopBuyList), Then([this] { GetUserInventory(); })});
+        .Fails(OnShopBuySaveAck)
+        .Send({Store("ShopBuyList", UserManager::Ins().shopBuyList), Then(announce)});
 }
 
 void PlayFabManager::NickNameCreateReq(const std::string& nickName) {
@@ -77,7 +86,10 @@ void PlayFabManager::TrainingSetting() {
     CloudCall(EServerFunction::GetTrainingInfo, {param::ServerType()})
         .LoggedAs("TrainingSettingAck")
         .Reports(OnTrainingSettingAck)
-        .OnError([this](const PlayFabError& error) { _OnError(error); })
+        .OnError([this](const PlayFabError& error) {
+            _OnError(error);
+            OnTrainingSettingAck.Publish(false);
+        })
         .Send({Store("TrainingInfo", user.traininginfo), Store("TrainingCount", user.TrainingCount),
                Store("TrainingType", user.trainingtype), Store("TrainingType", user.enabletraininginfo),
                Then(RefreshQuestDot)});

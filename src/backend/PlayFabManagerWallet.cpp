@@ -138,8 +138,8 @@ void PlayFabManager::MailReceiveReq(const std::string& itemID, const std::string
         })
         .OnError([this, &user](const PlayFabError& error) {
             _OnError(error);
-            OnMailReceiveAck.Publish(false);
             user.getWorldNFTCheck = false;
+            OnMailReceiveAck.Publish(false);
         })
         .Send({Then([this, &user] {
             user.mailCheck = false;

@@ -115,19 +115,16 @@ TEST_F(CloudFunctionTableTest, SideFeatures) {
     const TrainingType training{2, 3};
     Check(client.OnBuyItemCurrencyAck,
           {"BuyItemCurrency", Req(&P::BuyItemCurrencyReq, 5), R"("ShopUID":5)", "BuyItemCurrencyAck", kPopupFirst});
-    Check(client.OnBuyItemCurrencyAck,
-          {"ShopBuySave", Req(&P::ShopBuySaveReq, 5), R"("ShopUID":5)", "ShopBuySaveAck", kSilent});
+    Check(client.OnShopBuySaveAck,
+          {"ShopBuySave", Req(&P::ShopBuySaveReq, 5), R"("ShopUID":5)", "ShopBuySaveAck", kPopupFirst});
     Check(client.OnNickNameCreateAck,
           {"NickNameCreate", Req(&P::NickNameCreateReq, "Bo"), R"("NickName":"Bo")", "NickNameCreateAck", kPopupFirst});
     Check(client.OnDailyQuestAck, {"GetQuestInfo", Req(&P::DailyQuestReq, std::vector{1, 2}), R"("questId":"[1,2]")",
                                    "DailyQuestAck", kPopupFirst});
     Check(client.OnDailyQuestRewardAck,
           {"GetQuestReward", Req(&P::DailyQuestRewardReq, 2), R"("questId":2)", "DailyQuestRewardAck", kPopupFirst});
-    Check(client.OnTrainingSettingAck, {"GetTrainingInfo",
-                                        Req(&P::TrainingSetting),
-                                        R"("ServerType":1)",
-                                        "TrainingSettingAck",
-                                        {"true", "false after popup", ""}});
+    Check(client.OnTrainingSettingAck,
+          {"GetTrainingInfo", Req(&P::TrainingSetting), R"("ServerType":1)", "TrainingSettingAck", kPopupFirst});
     Call train{"StartTraining",
                Req(&P::TrainingStart, std::vector{4}, training),
                R"("TrainingType":)" + Quoted(training) + R"(,"TrainingUid":"[4]","ServerType":1,"accountId":"0.0.7")",

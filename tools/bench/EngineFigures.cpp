@@ -26,13 +26,6 @@ struct EmptyStage : Driver {
     }
 };
 
-// Reading a pixel waits for the drawing to finish.
-void FinishDrawing() {
-    const SDL_Rect corner{0, 0, 1, 1};
-    uint32_t pixel = 0;
-    SDL_RenderReadPixels(Screen::Backend(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
-}
-
 Vec2 Orbit(int index, int frame) {
     const auto phase = float(index) + float(frame) / 60;
     return {8.5f * std::sin(phase * 1.3f), 4.5f * std::cos(phase * 0.7f)};

@@ -11,3 +11,5 @@ struct Figure {
 // The seconds that the fastest of several runs took, which leaves out what other processes cost.
 double FastestOf(int runs, const std::function<void()>& work);
 double Median(std::vector<double> values);
+// Reading a pixel waits for the drawing to finish.
+void FinishDrawing();

@@ -2,9 +2,12 @@
 #include <cstdio>
 #include <map>
 
+#include <SDL.h>
+
 #include "bench/Figure.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Log.h"
+#include "platform/graphics/Screen.h"
 
 namespace {
 
@@ -28,6 +31,12 @@ double FastestOf(int runs, const std::function<void()>& work) {
         fastest = std::min(fastest, Clock::now() - start);
     }
     return std::chrono::duration<double>(fastest).count();
+}
+
+void FinishDrawing() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(Screen::Backend(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
 double Median(std::vector<double> values) {

@@ -1,4 +1,6 @@
+#include "core/player/UserManager.h"
 #include "driver/Driver.h"
+#include "local/backend/Ledger.h"
 #include "local/backend/LocalBackend.h"
 #include "platform/base/Math.h"
 #include "platform/system/Services.h"
@@ -17,6 +19,21 @@ local::InjectedFailure ParseFailure(const Arguments& arguments) {
 // `fail NAME code N|transport|garbage`, where NAME is a cloud function or an operation such as GetUserInventory.
 const Command kFail("fail", [](Driver&, const Arguments& arguments) {
     dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).FailNext(arguments.Word(0), ParseFailure(arguments));
+});
+
+// `airdrop N`: the operator gives the player's linked wallet the first N slimes that nobody owns.
+const Command kAirdrop("airdrop", [](Driver&, const Arguments& arguments) {
+    const std::string wallet = UserManager::Ins().walletAccountID;
+    if (!UserManager::Ins().IsWalletLinked()) throw std::runtime_error("an airdrop needs a linked wallet");
+    const int count = SaturateToInt(arguments.Number(0));
+    const bool done =
+        dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([&](local::Context& title) {
+            local::Ledger ledger(title);
+            const std::vector<int> serials = ledger.UnownedSerials();
+            if (int(serials.size()) < count) throw std::runtime_error("not enough slimes are left");
+            for (int i = 0; i < count; ++i) ledger.GrantNft(wallet, serials[size_t(i)]);
+        });
+    if (!done) throw std::runtime_error("the airdrop was refused");
 });
 
 }  // namespace

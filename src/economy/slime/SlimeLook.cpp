@@ -63,6 +63,11 @@ Color ClassColor(int slimeClass) {
                         slimeClass);
 }
 
+Tone ClassTone(int slimeClass) {
+    return EntryOrFirst(
+        std::array{Tone::Muted, Tone::Red, Tone::Blue, Tone::Gold, Tone::Green, Tone::Muted, Tone::Purple}, slimeClass);
+}
+
 Sprite StatIcon(ENFTSlimeStatType type) {
     return Format("UI/Icon/{0}",
                   EntryOrFirst(std::array{"Hp", "Attack", "AttackSpeed", "Critical", "Defence"}, int(type)));

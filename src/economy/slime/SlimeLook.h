@@ -35,6 +35,8 @@ Tone GradeTone(int grade);
 Sprite ClassBadge(int slimeClass);
 // Reads well as text on cream, and as a plate under white text.
 Color ClassColor(int slimeClass);
+// The kit tone of a plate in the class's colour.
+Tone ClassTone(int slimeClass);
 
 Sprite StatIcon(ENFTSlimeStatType type);
 

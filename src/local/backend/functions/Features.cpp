@@ -24,6 +24,7 @@ Functions AllFeatures() {
     RegisterRunFunctions(functions);
     RegisterShopFunctions(functions);
     RegisterStakingFunctions(functions);
+    RegisterTrainingFunctions(functions);
     return functions;
 }
 

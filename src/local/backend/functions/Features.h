@@ -17,5 +17,6 @@ void RegisterQuestFunctions(Functions& functions);
 void RegisterRunFunctions(Functions& functions);
 void RegisterShopFunctions(Functions& functions);
 void RegisterStakingFunctions(Functions& functions);
+void RegisterTrainingFunctions(Functions& functions);
 
 }  // namespace local

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "records/Nft.h"
+
+// The slimes of a wallet as the collection shows them.
+namespace CollectionRules {
+
+// One item for each serial that the table knows, in the wallet's order.
+std::vector<NFTData> WalletSlimes(const std::vector<int>& serials, const std::vector<NFTMetaData>& table,
+                                  const std::vector<NFTGradeCost>& costs);
+// The slimes of the classes switched on, grouped by class in the order of `classes`, each class in the list's order.
+std::vector<NFTData> OfClasses(const std::vector<NFTData>& list, const std::vector<std::pair<int, bool>>& classes);
+
+}  // namespace CollectionRules

@@ -1,0 +1,189 @@
+#include "economy/collection/PopupBoxSlimeCollection.h"
+
+#include "backend/PlayFabManager.h"
+#include "backend/TitleData.h"
+#include "core/player/UserManager.h"
+#include "economy/collection/CollectionRules.h"
+#include "economy/slime/SkillInfo.h"
+#include "platform/base/Format.h"
+#include "strings/Wallet.h"
+
+namespace {
+
+constexpr double kUnblockSeconds = 2;
+
+}  // namespace
+
+void UICollectSlimeSlot::Build() {
+    const ui::Node serial = ui::Outlined(txSerial).FontSize(26).At(Anchor::Bottom, {0, -6});
+    ui::Content(*this,
+                ui::Tappable({ui::Tile({ui::View<SlimeImageSet>().Bind(slimeImg).Fill()}).Padding(8).Fill(), serial})
+                    .Name("btSlime")
+                    .Fill()
+                    .OnClick(this, &UICollectSlimeSlot::OnClickSlime));
+}
+
+void UICollectSlimeSlot::InitSmileData(const NFTData& nftData) {
+    _nftData = nftData;
+    slimeImg->Init(nftData.metaData.properties);
+    txSerial->SetText(Format("#{0}", nftData.nftID));
+}
+
+void UICollectSlimeSlot::OnClickSlime() {
+    if (_nftData && collection) collection->Select(*_nftData);
+}
+
+void PopupBoxSlimeCollection::Build() {
+    ui::Nodes toggles;
+    for (int value = 1; value <= SlimeLook::kClassCount; ++value) {
+        ColorTg& entry = colorToggle.emplace_back(ColorTg{.color = PNFTSlimeClass(value)});
+        const Sprite badge = SlimeLook::ClassBadge(value);
+        const ui::Node on =
+            ui::Stack({ui::Image("UI/Kit/Round").Color(SlimeLook::ClassColor(value)).Fill(), ui::Icon(badge, 60)});
+        const ui::Node off =
+            ui::Stack({ui::Image("UI/Kit/Round").Fill(), ui::Icon(badge, 60).Color(Palette::White.WithAlpha(0.35f))});
+        toggles.push_back(ui::Toggle(entry.tgColor, on, off).Name("tg" + EnumName(entry.color)).Size(84));
+    }
+    const ui::Node grid =
+        ui::Column({ui::Row(toggles).Gap(12),
+                    ui::Inset({ui::View<CollectSlimeListScrollView>().Bind(collectSlimeList).Fill()}).Fill()})
+            .Gap(14)
+            .Grow()
+            .FillY()
+            .Bind(objGrid);
+    const ui::Node badge = ui::Row({ui::Outlined(txUID).FontSize(34)})
+                               .Background(ui::Skin("Button", Tone::Purple))
+                               .Padding(30, 4, 30, 14)
+                               .Bind(imgUID)
+                               .At(Anchor::Bottom, {0, 10});
+    const ui::Node detail =
+        ui::Column({
+                       ui::Stack({ui::View<SlimeImageSet>(SlimeImageSet::Style{.breathes = true}).Bind(ImgSlime).Fill(),
+                                  badge})
+                           .Size(250),
+                       ui::Tile({ui::Body(txSkillDes).FontSize(26).Left().Top().FillX().Height(64)}).FillX(),
+                       ui::View<NFTSlimeStat>().Bind(stats),
+                       ui::Button(Str::NftCollectionDetails)
+                           .Name("btDetail")
+                           .Icon("UI/Icon/Info")
+                           .Tone(Tone::Blue)
+                           .Width(380)
+                           .OnClick(this, &PopupBoxSlimeCollection::OnClickDetail),
+                   })
+            .Gap(14)
+            .Width(660)
+            .Bind(objDetail);
+    const ui::Node empty =
+        ui::Inset(
+            {ui::Column({ui::Icon("UI/Icon/Collection", 220), ui::Body(Str::NftCollectionEmpty).FontSize(36)}).Gap(20)})
+            .Bind(objEmpty)
+            .Overlay();
+    const ui::Node balance = ui::Row({ui::Pill("UI/Vemo", txVemotoken).Width(300),
+                                      ui::IconButton("UI/Icon/Refresh", 76)
+                                          .Name("btRefresh")
+                                          .OnClick(this, &PopupBoxSlimeCollection::OnClickGetTokenBalance)})
+                                 .Gap(10);
+    ui::Dialog(
+        *this, Str::NftCollectionTitle,
+        {ui::Stack({ui::Row({grid, detail}).Gap(28).Fill(), empty}).Fill(), ui::Row({ui::Spacer(), balance}).FillX()})
+        .Large()
+        .Tone(Tone::Blue)
+        .OnClose(this, &PopupBoxSlimeCollection::OnClickClose);
+    ui::Stack({ui::Solid(Palette::Ink.WithAlpha(0.35f)).Fill(), ui::Spinner()})
+        .Bind(dontTouchPanel)
+        .BlockInput()
+        .Overlay()
+        .Into(Host());
+    ui::View<UiSlimeDetailInfo>().Bind(slimeInfo).Overlay().Hidden().Into(Host());
+    collectSlimeList->onCellCreated.Subscribe(this, [this](Ref<UICollectSlimeSlot> cell) { cell->collection = this; });
+}
+
+void PopupBoxSlimeCollection::OnStart() {
+    PlayFabManager& backend = PlayFabManager::Ins();
+    UserManager::Ins().LoadingSetActive(false);
+    dontTouchPanel->SetActive(true);
+    detailInfoCheck = true;
+    backend.OnGetNFTSerialNumbersAck.Subscribe(this, &PopupBoxSlimeCollection::OnSerials);
+    backend.OnGetTokenBalanceAck.Subscribe(this, [this](bool success) {
+        if (success) txVemotoken->SetText(FormatNumber(UserManager::Ins().VemoTokenCount, "#,##0.##"));
+    });
+    backend.UpdateSlimeList.Subscribe(this, &PopupBoxSlimeCollection::OnSlimeList);
+    GetSellList();
+    OnClickGetTokenBalance();
+}
+
+void PopupBoxSlimeCollection::GetSellList() {
+    dontTouchPanel->SetActive(false);
+    const UserManager& user = UserManager::Ins();
+    if (!user.IsWalletLinked()) return EmptySlime(true);
+    EmptySlime(false);
+    PlayFabManager::Ins().GetNFTSerialNumbersReq(user.walletAccountID);
+}
+
+void PopupBoxSlimeCollection::EmptySlime(bool empty) {
+    objEmpty->SetActive(empty);
+    objDetail->SetActive(!empty);
+    objGrid->SetActive(!empty);
+    imgUID->SetActive(!empty);
+    dontTouchPanel->SetActive(!empty);
+    detailInfoCheck = !empty;
+}
+
+void PopupBoxSlimeCollection::OnClickGetTokenBalance() {
+    txVemotoken->SetText(Str::WalletBalanceLoading);
+    if (UserManager::Ins().IsWalletLinked()) {
+        PlayFabManager::Ins().GetTokenBalanceReq();
+    } else {
+        txVemotoken->SetText("-");
+    }
+}
+
+// The wallet's serials become items with the metadata of the title data; a failed answer shows the empty state.
+void PopupBoxSlimeCollection::OnSerials(bool success) {
+    if (!success) return EmptySlime(true);
+    const UserManager& user = UserManager::Ins();
+    PlayFabManager::Ins().UpdateSlimeList.Publish(
+        CollectionRules::WalletSlimes(user.nftSellSerialNum, TitleTable<NFTMetaData>(), user.nftGradeCosts));
+}
+
+void PopupBoxSlimeCollection::OnSlimeList(const std::vector<NFTData>& list) {
+    if (list.empty()) return EmptySlime(true);
+    sellTodayList = list;
+    for (const ColorTg& toggle : colorToggle) {
+        toggle.tgColor->SetOn(true, false);
+        toggle.tgColor->onValueChanged.Subscribe(this, [this](bool) { Refilter(); });
+    }
+    Refilter();
+    After(kUnblockSeconds, [this] { dontTouchPanel->SetActive(false); });
+}
+
+void PopupBoxSlimeCollection::Refilter() {
+    if (sellTodayList.empty()) return;
+    std::vector<std::pair<int, bool>> classes;
+    for (const ColorTg& toggle : colorToggle) classes.emplace_back(int(toggle.color), toggle.tgColor->IsOn());
+    filterList = CollectionRules::OfClasses(sellTodayList, classes);
+    collectSlimeList->UpdateList(filterList);
+    if (!filterList.empty()) curData = filterList.front();
+    InitSlimeSlot();
+}
+
+void PopupBoxSlimeCollection::Select(const NFTData& data) {
+    curData = data;
+    InitSlimeSlot();
+}
+
+void PopupBoxSlimeCollection::InitSlimeSlot() {
+    if (!curData) return;
+    const NFTProperties& nft = curData->metaData.properties;
+    ImgSlime->Init(nft);
+    txUID->SetText(Format("#{0}", nft.uid));
+    txSkillDes->SetText(SkillInfo(nft).Description());
+    stats->Init(nft.stats);
+}
+
+void PopupBoxSlimeCollection::OnClickDetail() {
+    if (!detailInfoCheck || !curData) return;
+    slimeInfo->Host().SetActive(true);
+    slimeInfo->InitDefaultInfo(*curData);
+    slimeInfo->InitBasicInfo(*curData);
+}

@@ -1,0 +1,165 @@
+#include "economy/market/PopupBoxSlimeTrade.h"
+
+#include "backend/PlayFabManager.h"
+#include "backend/TitleData.h"
+#include "core/player/UserManager.h"
+#include "core/popup/Dialogs.h"
+#include "core/strings/JsonManager.h"
+#include "core/wallet/WalletManager.h"
+#include "platform/base/Format.h"
+#include "platform/base/Lists.h"
+#include "strings/Nft.h"
+#include "strings/Wallet.h"
+
+namespace {
+
+constexpr double kUnblockSeconds = 2;
+
+}  // namespace
+
+void PopupBoxSlimeTrade::OnStart() {
+    PlayFabManager& backend = PlayFabManager::Ins();
+    WalletManager& wallet = WalletManager::Ins();
+    GetSellList();
+    backend.OnGetTokenBalanceAck.Subscribe(this, [this](bool success) {
+        if (success) txVemotoken->SetText(FormatNumber(UserManager::Ins().VemoTokenCount, "#,##0.##"));
+    });
+    wallet.CompleteBuyNFT.Subscribe(this, [](int result) {
+        if (result != 0) {
+            PlayFabManager::Ins().BuyNFTCheckTxReq(result);
+        } else {
+            UserManager::Ins().LoadingSetActive(false);
+        }
+    });
+    backend.OnGetBuyNFTAck.Subscribe(this, &PopupBoxSlimeTrade::OnBuyAnswer);
+    wallet.OnDeepLinkForTransferId.Subscribe(this, [](bool link) {
+        if (link) WalletManager::Ins().DeepLinkProcess(EDeepLinkType::receiveNftSuccess);
+    });
+    backend.OnFinishAnim.Subscribe(this, &PopupBoxSlimeTrade::OnFinishAnim);
+    backend.OnGetNFTSerialNumbersAck.Subscribe(this, &PopupBoxSlimeTrade::OnSerials);
+    backend.UpdateSlimeList.Subscribe(this, &PopupBoxSlimeTrade::OnTodayList);
+    backend.UpdateLegendarySlimeList.Subscribe(this, &PopupBoxSlimeTrade::OnLimitedList);
+    OnClickGetTokenBalance();
+    OnClickFilterReset();
+}
+
+void PopupBoxSlimeTrade::Close() {
+    UserManager::Ins().todayNFTSellLists = {};
+}
+
+void PopupBoxSlimeTrade::GetSellList() {
+    unblock_.Stop();
+    dontTouchPanel->SetActive(true);
+    PlayFabManager::Ins().GetNFTSerialNumbersReq("");
+}
+
+void PopupBoxSlimeTrade::OnClickGetTokenBalance() {
+    txVemotoken->SetText(Str::WalletBalanceLoading);
+    if (UserManager::Ins().IsWalletLinked()) {
+        PlayFabManager::Ins().GetTokenBalanceReq();
+    } else {
+        txVemotoken->SetText("-");
+    }
+}
+
+namespace {
+
+std::span<const NFTMetaData> SaleRange() {
+    const auto& constants = TitleTable<ConstValue>();
+    return SaleRange(TitleTable<NFTMetaData>(), constants.empty() ? ConstValue() : constants.front());
+}
+
+}  // namespace
+
+// A failed answer leaves the lists empty rather than the screen blocked.
+void PopupBoxSlimeTrade::OnSerials(bool success) {
+    const UserManager& user = UserManager::Ins();
+    PlayFabManager::Ins().UpdateSlimeList.Publish(
+        success ? MarketRules::SaleList(SaleRange(), user.nftSellSerialNum, user.nftGradeCosts)
+                : std::vector<NFTData>());
+}
+
+void PopupBoxSlimeTrade::OnTodayList(const std::vector<NFTData>& list) {
+    UserManager& user = UserManager::Ins();
+    sellTodayList = MarketRules::ByPrice(list);
+    user.todayNFTSellLists = sellTodayList;
+    nftMarketSlimeList->UpdateList(sellTodayList);
+    ShowOnSaleCount();
+    PlayFabManager::Ins().UpdateLegendarySlimeList.Publish(
+        MarketRules::LimitedList(SaleRange(), user.nftLegendSellList, user.nftGradeCosts));
+}
+
+void PopupBoxSlimeTrade::OnLimitedList(const std::vector<NFTData>& list) {
+    NFTLimitedSlimeList->UpdateList(list);
+    OnClickFilterApply();
+    if (list.empty() || sellTodayList.empty()) return Unblock(0);
+    Unblock(kUnblockSeconds);
+    if (std::exchange(checkFirstOpen, false)) tabControl->OnClickTab(ESlimeMarketButton::Limited);
+}
+
+void PopupBoxSlimeTrade::Unblock(double afterSeconds) {
+    unblock_.Stop();
+    if (afterSeconds <= 0) return dontTouchPanel->SetActive(false);
+    unblock_ = After(afterSeconds, [this] { dontTouchPanel->SetActive(false); });
+}
+
+void PopupBoxSlimeTrade::ShowOnSaleCount() {
+    txOnSale->SetText(Tr(Str::MarketOnSaleCount, Count(sellTodayList)));
+}
+
+// The backend has moved the tokens; the balance shown is fetched again rather than guessed.
+void PopupBoxSlimeTrade::OnBuyAnswer(bool success) {
+    OnClickGetTokenBalance();
+    UserManager::Ins().LoadingSetActive(false);
+    objBuyNFTAnim->SetActive(success);
+    if (success) return;
+    Dialogs::Notice(Str::NftPurchaseFailed)->subjectYes.Subscribe(this, [this] { GetSellList(); });
+}
+
+void PopupBoxSlimeTrade::OnFinishAnim(bool finished) {
+    if (!finished) return;
+    Dialogs::Notice(Str::NftPurchaseDone)->subjectYes.Subscribe(this, [this] {
+        objBuyNFTAnim->SetActive(false);
+        GetSellList();
+    });
+}
+
+void PopupBoxSlimeTrade::OnClickFilterApply() {
+    MarketRules::Filter filter{.grades = SGradeSelect->Checks<4>(), .classes = SClasSelect->Checks<6>()};
+    if (filter.AnyGrade() && !filter.AnyClass()) SClasSelect->SelectAll();
+    if (filter.AnyClass() && !filter.AnyGrade()) SGradeSelect->SelectAll();
+    for (const Ref<UITradeFilterStatContent>& row : uiTradeFilterStatContents) filter.ranges.push_back(row->Range());
+    if (int(sortSlimeList) > int(ESort::HID)) return;
+    nftMarketSlimeList->UpdateList(MarketRules::Apply(sellTodayList, filter, sortSlimeList));
+}
+
+void PopupBoxSlimeTrade::OnClickFilterReset() {
+    SClasSelect->Init();
+    SGradeSelect->Init();
+    nftMarketSlimeList->UpdateList(MarketRules::ByPrice(sellTodayList));
+    for (const Ref<UITradeFilterStatContent>& row : uiTradeFilterStatContents) row->InitFilter();
+    DDmarket->SetValue(0, false);
+}
+
+// The options are read by their place, so that the sort works in every language.
+void PopupBoxSlimeTrade::Function_Button(int option) {
+    constexpr std::array kSorts{ESort::LPrice, ESort::HPrice, ESort::LID, ESort::HID};
+    if (option >= 0 && option < int(kSorts.size())) sortSlimeList = kSorts[size_t(option)];
+    OnClickFilterApply();
+}
+
+void PopupBoxSlimeTrade::OnclickTabActive(int slimehidenTabList) {
+    const std::array groups{&SlimeLayoutGroup, &ClassLayoutGroup, &BreedLayoutGroup, &StatLayoutGroup};
+    if (slimehidenTabList >= 1 && slimehidenTabList <= int(groups.size())) {
+        GameObject& group = *groups[size_t(slimehidenTabList - 1)]->Get();
+        group.SetActive(!group.IsActive());
+    }
+}
+
+void PopupBoxSlimeTrade::ShowTab(ESlimeMarketButton tab) {
+    objDashboard->SetActive(tab == ESlimeMarketButton::DashBoard);
+    objLimited->SetActive(tab == ESlimeMarketButton::Limited);
+    objMarket->SetActive(tab == ESlimeMarketButton::Market);
+    objCodex->SetActive(tab == ESlimeMarketButton::Codex);
+    objTrade->SetActive(tab == ESlimeMarketButton::Trade);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The wallet screens, the token exchange and staking.
+void RegisterTokens();

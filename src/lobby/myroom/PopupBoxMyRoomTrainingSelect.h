@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "core/popup/PopupBoxBase.h"
+#include "records/Training.h"
+
+class ArenaNFTSlimeContent;
+
+struct PopupBoxMyRoomTrainingSelectParam : PopupBoxBaseParam {
+    // How many slimes one training takes.
+    int MaxCount = 0;
+    TrainingType traininginfo;
+};
+
+// Chooses the slimes of one training from the player's own, shown as cards with class filters and an order by level
+// or grade, and starts it. The skill panel shows the slime tapped last. It closes on any training result.
+class PopupBoxMyRoomTrainingSelect : public PopupWith<PopupBoxMyRoomTrainingSelectParam> {
+public:
+    // The orders of the grid: low or high level, low or high grade.
+    enum class Sort { LLV, HLV, LStar, HStar };
+
+    void Build() override;
+    void OnStart() override;
+
+    void AddTraining(const ArenaSlimeInfo& data);
+    void RemoveTraining(const ArenaSlimeInfo& data);
+    const std::vector<int>& Chosen() const { return InItUid; }
+    Sort Order() const { return SortType; }
+
+private:
+    struct ClassToggle {
+        int slimeClass = 0;
+        bool onClickCheck = true;
+        Ref<Button> button;
+        Ref<GameObject> CheckObj;
+    };
+
+    void SetSlime();
+    void ShowTarget();
+    void SetSlimeType();
+    void SetSlimeFilter();
+    void OnClickSlimeColorSet(int slimeClass);
+    void OnClickLvFileter();
+    void OnClickStarFileter();
+    void OnClickStartTraining();
+    void OnTrainingAnswer();
+    void OnClickClose() { CloseSelf(); }
+
+    Sort SortType = Sort::HLV;
+    std::optional<ArenaSlimeInfo> TargetSlime;
+    std::vector<int> InItUid;
+    int MaximumCount = 0;
+    std::vector<ClassToggle> FindSlimeTypeList;
+    Ref<GameObject> loadingobj;
+    Ref<ArenaNFTSlimeContent> targetSlimeContent;
+    WIDGET(GameObject, targetSkillContent);
+    WIDGET(Image, ImgSkill);
+    WIDGET(Label, txSkillLevel);
+    WIDGET(Label, txSkillName);
+    WIDGET(Slider, SkillExp);
+    WIDGET(Label, txSkillExp);
+    WIDGET(Label, txNoTarget);
+    WIDGET(GameObject, GainSlimeContentParent);
+    WIDGET(Label, txNoSlimes);
+    WIDGET(Label, txLvSort);
+    WIDGET(Label, txStarSort);
+    WIDGET(Label, txSelectCount);
+    WIDGET(Button, btTraining);
+    WIDGET(GameObject, ObjDisableTrainingbutton);
+    WIDGET(Button, btLvSort);
+    WIDGET(Button, btStarSort);
+};

@@ -1,0 +1,87 @@
+#include "backend/PlayFabManager.h"
+#include "core/player/UserManager.h"
+#include "platform/base/Lists.h"
+#include "platform/system/Application.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using enum PopupBoxType;
+using testing::ElementsAre;
+
+std::vector<int> Serials(const std::vector<NFTData>& list) {
+    std::vector<int> serials;
+    for (const NFTData& item : list) serials.push_back(item.nftID);
+    return serials;
+}
+
+class MarketScreen : public GameTest {
+protected:
+    MarketScreen() { Play({"include tests/journeys/steps/lobby-with-wallet.drive", "tap btTokenMenu"}); }
+
+    void OpenMarket() { Play({"tap btNFTMarket", "until popup PopupBoxSlimeHIden", "until hidden dontTouchPanel 5"}); }
+};
+
+TEST_F(MarketScreen, AFailedOrEmptyAnswerLiftsTheBlockAndShowsAnEmptyList) {
+    Play({"fail GetNFTSerialNumbers transport", "tap btNFTMarket", "until popup PopupBoxSlimeHIden", "tap btYes",
+          "until hidden dontTouchPanel 1", "tap tabMarket", "until visible nftMarketSlimeList/Empty 1"});
+    EXPECT_TRUE(UserManager::Ins().todayNFTSellLists.empty());
+
+    // Nothing on sale: today's list arrives empty, and the legendary cards show their locks.
+    PlayFabManager::Ins().UpdateSlimeList.Publish({});
+    Play({"until visible nftMarketSlimeList/Empty 1", "tap tabLimited", "until visible objLock"});
+}
+
+TEST_F(MarketScreen, FiltersSortsAndResets) {
+    OpenMarket();
+    Play({"tap tabMarket", "tap Grade4", "tap btApply", "expect Cell[0]/txNumber #581"});
+    Play({"tap DDmarket", "tap Option3", "expect Cell[0]/txNumber #600"});
+    Play({"tap btReset", "expect DDmarket/Caption Lowest Price", "expect Cell[0]/txNumber #5"});
+}
+
+TEST_F(MarketScreen, ClosingForgetsTodaysSaleAndACardOpensOneDetailPopup) {
+    OpenMarket();
+    Play({"tap tabMarket", "tap Cell[0]/btSlime", "until popup PopupBoxSlimeInfo"});
+    EXPECT_THAT(PopupBox::Ins().OpenTypes(), ElementsAre(PopupBoxSlimeHIden, PopupBoxSlimeInfo));
+    EXPECT_FALSE(UserManager::Ins().todayNFTSellLists.empty());
+    Play({"back", "until gone PopupBoxSlimeInfo", "back", "until gone PopupBoxSlimeHIden"});
+    EXPECT_TRUE(UserManager::Ins().todayNFTSellLists.empty());
+}
+
+// The sale is open for six days from the first start, and then rests for one.
+TEST_F(MarketScreen, TheCountdownOpensWhileTheStallRestsAndLeadsToTheMarket) {
+    OpenMarket();
+    const UserManager& user = UserManager::Ins();
+    const auto skip = [this](double hours) { driver.RunLine("skip " + std::to_string(hours)); };
+    Play({"back", "until gone PopupBoxSlimeHIden"});
+    skip(user.sellTimeLeft.TotalHours() + 1);
+    Play({"tap btNFTMarket", "until popup PopupBoxCount", "expect txHours 22", "tap btConfirm",
+          "until gone PopupBoxCount"});
+    EXPECT_THAT(PopupBox::Ins().OpenTypes(), ElementsAre());
+
+    skip(user.timeLeft.TotalHours() - 0.001);
+    Play({"tap btNFTMarket", "until popup PopupBoxCount", "expect txMinutes 0", "wait 5", "expect txseconds 0",
+          "tap btConfirm", "until popup PopupBoxSlimeHIden"});
+}
+
+// The key popup hands the typed key over on `ConfirmBuyNFT`; here it comes straight from the wallet app.
+TEST_F(MarketScreen, APurchasePlaysTheEffectReloadsTheSaleAndFillsTheCollection) {
+    OpenMarket();
+    Play({"include tests/journeys/steps/copy-wallet-key.drive", "tap tabMarket", "tap Cell[0]/btSlime",
+          "until popup PopupBoxSlimeInfo", "until hidden objDontTouchButton 1"});
+    PlayFabManager::Ins().ConfirmBuyNFT.Publish("");
+    Play({"wait 0.5"});
+    EXPECT_TRUE(PopupBox::Ins().IsOpen(PopupBoxSlimeInfo));
+
+    PlayFabManager::Ins().ConfirmBuyNFT.Publish(Application::Clipboard());
+    Play({"until gone PopupBoxSlimeInfo", "until visible objBuyNFTAnim 1", "until visible objTouchPanel 5",
+          "tap objTouchPanel", "until popup PopupBoxYes", "tap btYes", "until hidden objBuyNFTAnim 1",
+          "until hidden dontTouchPanel 5", "contains txVemotoken 950"});
+    EXPECT_EQ(UserManager::Ins().buyNFTSerialNum, "5");
+    EXPECT_FALSE(Has(Serials(UserManager::Ins().todayNFTSellLists), 5));
+
+    Play({"back", "until gone PopupBoxSlimeHIden", "tap btCollection", "until popup PopupBoxSlimeCollection",
+          "until hidden dontTouchPanel 5", "expect txUID #5", "tap btDetail", "until visible slimeInfo"});
+}
+
+}  // namespace

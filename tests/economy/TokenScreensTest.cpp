@@ -1,0 +1,82 @@
+#include "backend/PlayFabManager.h"
+#include "battle/slimes/TowerObject.h"
+#include "core/player/UserManager.h"
+#include "core/popup/PopupBox.h"
+#include "driver/Finder.h"
+#include "economy/exchange/HoldButton.h"
+#include "economy/exchange/PopupBoxExchangeTrade.h"
+#include "local/backend/LocalBackend.h"
+#include "platform/system/Services.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using enum PopupBoxType;
+
+class TokenScreens : public GameTest {
+protected:
+    TokenScreens() { Play({"include tests/journeys/steps/lobby-with-wallet.drive"}); }
+
+    static bool IsOpen(PopupBoxType type) { return PopupBox::Ins().IsOpen(type); }
+};
+
+TEST_F(TokenScreens, TheBanNoticeEndsTheWaitOfTheWalletScreen) {
+    Play({"ban wallet 30", "open PopupBoxWallet", "type wallet inputFieldAccountID", "tap btInputOk", "tap btYes",
+          "until popup PopupBoxWalletBan", "contains txDesc Until:", "wait 0.5"});
+    EXPECT_FALSE(IsOpen(PopupBoxLoading));
+    EXPECT_TRUE(IsOpen(PopupBoxWallet));
+    Play({"tap btOk", "tap btAccountLinkList", "until popup PopupBoxWalletTokenLink"});
+}
+
+// An account whose session record is gone answers the check with nothing to compare.
+TEST_F(TokenScreens, ASessionCheckWithoutAnAnswerEndsTheLoading) {
+    dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([](local::Context& context) {
+        context.db.Execute("DELETE FROM user_data WHERE player = ? AND key = 'LoginSession'",
+                           UserManager::Ins().userNumber);
+    });
+    Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "tap PopupBoxExchange/btExchange",
+          "until popup PopupBoxExchangeTrade", "tap objOnclickConfirm", "wait 1"});
+    ASSERT_TRUE(IsOpen(PopupBoxLoading));
+    Play({"wait 10", "contains desc didn't answer", "tap btYes", "expect txDarazadezu 5,000"});
+    EXPECT_FALSE(IsOpen(PopupBoxLoading));
+    EXPECT_TRUE(IsOpen(PopupBoxExchangeTrade));
+}
+
+// The staking screen's promise holds in both modes, and ends with the period.
+TEST_F(TokenScreens, AStakeRaisesTheAttackOfBothModesUntilItsEnd) {
+    Play({"tap btTokenMenu", "tap btStaking", "until popup PopupBoxSlimeNFTStaking", "tap togCount3", "tap togPeriod2",
+          "contains txStakingBonus +15%", "tap PopupBoxSlimeNFTStaking/btStaking", "until popup PopupBoxStakingNemonic",
+          "include tests/journeys/steps/copy-wallet-key.drive", "tap btPastePrivateKey",
+          "tap PopupBoxStakingNemonic/btConfirm", "until gone PopupBoxStakingNemonic", "tap btYes"});
+    const UserManager& user = UserManager::Ins();
+    EXPECT_EQ(user.StakingData.tokenCount, 500);
+    EXPECT_FLOAT_EQ(PlayFabManager::StakingBonusAttack(user.StakingData), 1.06f);
+    EXPECT_FLOAT_EQ(TowerObject::StakingBonusAttack(), 15);
+    Play({"skip 337"});
+    EXPECT_FLOAT_EQ(PlayFabManager::StakingBonusAttack(user.StakingData), 1);
+    EXPECT_FLOAT_EQ(TowerObject::StakingBonusAttack(), 1);
+}
+
+// A tap is one step on release; a held button repeats from the 36th fixed step on, every 5th step.
+TEST_F(TokenScreens, AHeldPlusRepeatsAfterAWhile) {
+    Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "tap PopupBoxExchange/btExchange",
+          "until popup PopupBoxExchangeTrade"});
+    auto& trade = Finder::Find("PopupBoxExchangeTrade").at(0)->Require<class PopupBoxExchangeTrade>();
+    auto& plus = Finder::Find("btPlus").at(0)->Require<HoldButton>();
+    const auto hold = [&](int steps) {
+        const int before = trade.Count();
+        plus.OnPress({});
+        for (int i = 0; i < steps; ++i) trade.OnFixedStep();
+        plus.OnRelease(true);
+        trade.OnFixedStep();
+        return trade.Count() - before;
+    };
+    EXPECT_EQ(hold(35), 1);
+    EXPECT_EQ(hold(36), 2);
+    EXPECT_EQ(hold(41), 3);
+    // The allowance of a player without NFT slimes is 10 tokens a day, however long the button is held.
+    EXPECT_EQ(hold(200), 3);
+    EXPECT_EQ(trade.Count(), 10);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "backend/PlayFabManager.h"
+#include "core/player/UserManager.h"
+#include "core/popup/PopupBox.h"
+#include "core/popup/params/PopupBoxMyroomParam.h"
+#include "core/popup/params/PopupBoxShopParam.h"
+#include "driver/Finder.h"
+#include "local/backend/LocalBackend.h"
+#include "local/backend/Player.h"
+#include "platform/system/Services.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using enum PopupBoxType;
+using testing::Contains;
+using testing::Not;
+
+class ShopMailRoom : public GameTest {
+protected:
+    explicit ShopMailRoom(std::string_view steps = "include tests/journeys/steps/lobby.drive") { Play({steps}); }
+
+    // Changes the player on the backend and lets the client hear of it.
+    void Edit(const std::function<void(local::Player&)>& work) {
+        dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([&](local::Context& context) {
+            local::Player player(context, UserManager::Ins().userNumber);
+            work(player);
+        });
+        PlayFabManager::Ins().GetUserInventory();
+        Play({"wait 0.1"});
+    }
+    void OpenShop(PShopTab tab) {
+        auto param = MakeParam<PopupBoxShopParam>(PopupCanvasType::Popup_Bottom, true);
+        param->BaseshopTab = tab;
+        PopupBox::Ins().Show(PopupBoxShop, param);
+        Play({"until popup PopupBoxShop"});
+    }
+    static std::vector<PopupBoxType> Popups() { return PopupBox::Ins().OpenTypes(); }
+    static int Rows(const std::string& itemId) { return int(Finder::Find("PopupBoxMail/" + itemId).size()); }
+};
+
+TEST_F(ShopMailRoom, ASoldOutRowGivesWayToItsFollowUpAndTicketsLockTheRefill) {
+    UserManager::Ins().shopBuyList.shopBuyDatas = {{.ShopUID = 1}};
+    OpenShop(PShopTab::Best);
+    Play({"until hidden qv.starterpack", "expect qv.valuepack/txBuyCount 3 left", "tap btTabConvenience",
+          "until visible qv.tickets/imgRestrictions"});
+    PopupBox::Ins().AllClose();
+    Edit([](local::Player& player) {
+        while (player.Uses(TicketItemId()) > 0) player.Consume(TicketItemId());
+    });
+    OpenShop(PShopTab::Convenience);
+    Play({"until hidden qv.tickets/imgRestrictions"});
+}
+
+TEST_F(ShopMailRoom, TooFewSapphiresSendNothingAndTheRowCanBeTriedAgain) {
+    Edit([](local::Player& player) { player.Spend(ECurrency::SA, player.Balance(ECurrency::SA) - 99); });
+    OpenShop(PShopTab::Convenience);
+    Play({"scroll PopupBoxShop/Scroll 10", "tap qv.mineslot/btBuy", "tap PopupBox_ItemInformation/btBuy", "wait 0.5",
+          "until hidden objDontTouchPanel", "tap PopupBox_ItemInformation/btBuy"});
+    EXPECT_THAT(Popups(), Contains(PopupBox_ItemInformation));
+    EXPECT_EQ(UserManager::Ins().GetVirualCurrencyByType(ECurrency::SA), 99);
+}
+
+TEST_F(ShopMailRoom, EachUseIsARowAndAClaimTakesOne) {
+    Edit([](local::Player& player) { player.Grant("qv.mineslot", 3); });
+    PopupBox::Ins().Show(PopupBoxMail, MakeParam(PopupCanvasType::Popup_Bottom, true));
+    Play({"until popup PopupBoxMail"});
+    EXPECT_EQ(Rows("qv.mineslot"), 3);
+    Play({"tap qv.mineslot/btReceive", "until gone PopupBoxLoading"});
+    EXPECT_EQ(Rows("qv.mineslot"), 2);
+}
+
+// The message belongs to the claim of the wallet change, not to every inventory read after it.
+TEST_F(ShopMailRoom, TheWalletChangeIsReportedOnce) {
+    UserManager& user = UserManager::Ins();
+    PopupBox::Ins().Show(PopupBoxMail, MakeParam(PopupCanvasType::Popup_Bottom, true));
+    user.disconnectWallet = "qv.changewallet";
+    PlayFabManager::Ins().GetUserInventory();
+    Play({"until popup PopupBoxYes", "contains PopupBoxYes/desc wallet", "tap btYes"});
+    PlayFabManager::Ins().GetUserInventory();
+    Play({"wait 0.5"});
+    EXPECT_THAT(Popups(), Not(Contains(PopupBoxYes)));
+}
+
+TEST_F(ShopMailRoom, WithoutAWalletMyRoomAsksForNothing) {
+    PopupBox::Ins().Show(PopupBoxMyRoom, MakeParam<PopupBoxMyroomParam>(PopupCanvasType::Popup_Bottom, true));
+    Play({"until popup PopupBoxMyRoom", "wait 0.5", "until visible txNoSlimes"});
+    EXPECT_THAT(Popups(), Not(Contains(PopupBoxLoading)));
+}
+
+class LinkedRoom : public ShopMailRoom {
+protected:
+    LinkedRoom() : ShopMailRoom("include tests/journeys/steps/lobby-with-wallet.drive") {}
+    void OpenRoom() {
+        PopupBox::Ins().Show(PopupBoxMyRoom, MakeParam<PopupBoxMyroomParam>(PopupCanvasType::Popup_Bottom, true));
+        Play({"until popup PopupBoxMyRoom"});
+    }
+};
+
+TEST_F(LinkedRoom, AFailedReadClosesTheLoadingPopup) {
+    Play({"fail GetTrainingInfo transport"});
+    OpenRoom();
+    Play({"until popup PopupBoxYes", "tap btYes", "until gone PopupBoxLoading"});
+    Play({"fail GetSlimeInfos code 7"});
+    PopupBox::Ins().AllClose();
+    OpenRoom();
+    Play({"until popup PopupBoxYes", "tap btYes", "until gone PopupBoxLoading"});
+}
+
+TEST_F(LinkedRoom, OnlyATrainingWithAResultOpensTheResult) {
+    OpenRoom();
+    Play({"until gone PopupBoxLoading"});
+    PlayFabManager::Ins().OnTrainingRewardAck.Publish(std::nullopt);
+    PlayFabManager::Ins().OnTrainingRewardAck.Publish(TrainingSubject{});
+    Play({"wait 0.2"});
+    EXPECT_THAT(Popups(), Not(Contains(PopupBoxMyRoomTrainingResult)));
+    PlayFabManager::Ins().OnTrainingRewardAck.Publish(TrainingSubject{.NextTrainingInfo = PTrainingInfo{}});
+    Play({"until popup PopupBoxMyRoomTrainingResult"});
+}
+
+}  // namespace
