@@ -184,8 +184,10 @@ TEST_F(ArenaLobby, WithoutATicketTheBattleButtonLeadsToTheShop) {
     SetParty();
     Play({"contains txTicketCount :", "tap Enemy[0]/btBattle", "until popup PopupBoxArenaTicketBuy", "tap btClose"});
     EXPECT_THAT(Popups(), testing::ElementsAre(PopupBoxArenaLobby));
-    Play({"tap Enemy[0]/btBattle", "tap btGoToShop", "until gone PopupBoxLoading"});
+    Play({"tap Enemy[0]/btBattle", "tap btGoToShop", "until popup PopupBoxShop", "until gone PopupBoxLoading"});
     EXPECT_THAT(Popups(), Not(Contains(PopupBoxArenaLobby)));
+    Play({"back", "wait 0.2"});
+    EXPECT_THAT(Popups(), IsEmpty());
     EXPECT_TRUE(UserManager::Ins().opponentInfosPartyInfoList.empty());
 }
 
