@@ -223,3 +223,23 @@ TEST_F(AnswersTest, APurchaseKeepsItsNftUntilItIsSettled) {
 }
 
 }  // namespace
+
+namespace {
+
+// The store has been paid by the time the purchase is recorded; only a recorded one counts in the events.
+TEST_F(AnswersTest, AStorePurchaseIsCountedOnceRecorded) {
+    user.SetPatchType(EPatchType::Real);
+    SetTable<ShopInfo>({{.ShopID = 10, .MoneyType = EMoneyType::USD, .Cost = 0.99f, .ProductID = "gems"}});
+    Hear(client.OnShopBuySaveAck);
+    client.ShopBuySaveReq(10);
+    backend.Refuse(23);
+    EXPECT_THAT(analytics.events, IsEmpty());
+    client.ShopBuySaveReq(10);
+    backend.Return({{"ShopBuyList", R"({"shopBuyDatas":[{"ShopUID":10}]})"}});
+    EXPECT_THAT(heard, ElementsAre("false after popup", "true after popup"));
+    EXPECT_THAT(analytics.events, ElementsAre("purchasing_first", "purchasing_gems"));
+    EXPECT_EQ(ToJsonText(analytics.lastValues), R"({"af_currency":"USD","af_quantity":"1","af_revenue":"0.99"})");
+    EXPECT_EQ(user.shopBuyList.shopBuyDatas.size(), 1u);
+}
+
+}  // namespace

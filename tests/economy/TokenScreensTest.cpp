@@ -5,6 +5,7 @@
 #include "driver/Finder.h"
 #include "economy/exchange/HoldButton.h"
 #include "economy/exchange/PopupBoxExchangeTrade.h"
+#include "local/backend/Ledger.h"
 #include "local/backend/LocalBackend.h"
 #include "platform/system/Services.h"
 #include "support/GameTest.h"
@@ -55,6 +56,36 @@ TEST_F(TokenScreens, AStakeRaisesTheAttackOfBothModesUntilItsEnd) {
     Play({"skip 337"});
     EXPECT_FLOAT_EQ(PlayFabManager::StakingBonusAttack(user.StakingData), 1);
     EXPECT_FLOAT_EQ(TowerObject::StakingBonusAttack(), 1);
+}
+
+TEST_F(TokenScreens, ATypedWalletIdIsCheckedAndShownAsTyped) {
+    Play({"open PopupBoxWallet", "type inputFieldAccountID a b.c.d", "tap btInputOk",
+          "expect desc Please remove the blank.", "tap btYes", "type inputFieldAccountID {x}<size=9>", "tap btInputOk",
+          "contains desc get accoutid : {x}<size=9>", "tap btYes", "type inputFieldAccountID <size=9>0.0.77",
+          "tap btInputOk", "contains desc <size=9>0.0.77", "tap btNo"});
+    EXPECT_TRUE(IsOpen(PopupBoxWallet));
+    EXPECT_FALSE(IsOpen(PopupBoxLoading));
+}
+
+TEST_F(TokenScreens, AnEmptyWalletIsToldSoAndAsksForNoKey) {
+    dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([](local::Context& context) {
+        local::Ledger ledger(context);
+        const std::string& wallet = UserManager::Ins().walletAccountID;
+        ledger.Debit(wallet, ledger.Balance(wallet));
+    });
+    Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "expect PopupBoxExchange/txTokenCount 0",
+          "tap btTokenToSlimeStone", "until popup PopupBoxExchangeTrade", "tap objMax", "until visible objCantChanged",
+          "tap objOnclickConfirm", "contains desc doesn't hold enough Vemo", "tap btYes"});
+    EXPECT_FALSE(IsOpen(PopupBoxBuyNFTNemonic));
+    EXPECT_TRUE(IsOpen(PopupBoxExchangeTrade));
+}
+
+TEST_F(TokenScreens, TheExchangeRestsBeforeMidnightAndClosesOnTheNotice) {
+    Play({"skip 14.75", "tap btTokenMenu", "tap btExchange", "until popup PopupBoxYes",
+          "contains desc It opens again in 14 min", "expect txDarazadezu -", "tap btYes",
+          "until gone PopupBoxExchange"});
+    EXPECT_FALSE(IsOpen(PopupBoxLoading));
+    Play({"skip 0.25", "tap btExchange", "until popup PopupBoxExchange", "expect txDarazadezu 5,000"});
 }
 
 // A tap is one step on release; a held button repeats from the 36th fixed step on, every 5th step.

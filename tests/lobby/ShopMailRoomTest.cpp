@@ -4,8 +4,10 @@
 #include "core/popup/params/PopupBoxMyroomParam.h"
 #include "core/popup/params/PopupBoxShopParam.h"
 #include "driver/Finder.h"
+#include "lobby/myroom/PopupBoxMyRoomTrainingSelect.h"
 #include "local/backend/LocalBackend.h"
 #include "local/backend/Player.h"
+#include "platform/base/Lists.h"
 #include "platform/system/Services.h"
 #include "support/GameTest.h"
 
@@ -28,9 +30,10 @@ protected:
         PlayFabManager::Ins().GetUserInventory();
         Play({"wait 0.1"});
     }
-    void OpenShop(PShopTab tab) {
+    void OpenShop(PShopTab tab, bool onlyThatTab = false) {
         auto param = MakeParam<PopupBoxShopParam>(PopupCanvasType::Popup_Bottom, true);
         param->BaseshopTab = tab;
+        param->StopOtherTab = onlyThatTab;
         PopupBox::Ins().Show(PopupBoxShop, param);
         Play({"until popup PopupBoxShop"});
     }
@@ -51,6 +54,15 @@ TEST_F(ShopMailRoom, ASoldOutRowGivesWayToItsFollowUpAndTicketsLockTheRefill) {
     Play({"until hidden qv.tickets/imgRestrictions"});
 }
 
+// As the revive offer opens it.
+TEST_F(ShopMailRoom, OpenedOnOneTabItShowsThatTabAlone) {
+    OpenShop(PShopTab::Sapphire, true);
+    Play({"expect txTitle Sapphire Shop", "until visible qv.sapphire100"});
+    EXPECT_THAT(Finder::Find("btTabSapphire"), testing::SizeIs(1));
+    EXPECT_THAT(Finder::Find("btTabBest"), testing::IsEmpty());
+    EXPECT_THAT(Finder::Find("btTabConvenience"), testing::IsEmpty());
+}
+
 TEST_F(ShopMailRoom, TooFewSapphiresSendNothingAndTheRowCanBeTriedAgain) {
     Edit([](local::Player& player) { player.Spend(ECurrency::SA, player.Balance(ECurrency::SA) - 99); });
     OpenShop(PShopTab::Convenience);
@@ -65,6 +77,9 @@ TEST_F(ShopMailRoom, EachUseIsARowAndAClaimTakesOne) {
     PopupBox::Ins().Show(PopupBoxMail, MakeParam(PopupCanvasType::Popup_Bottom, true));
     Play({"until popup PopupBoxMail"});
     EXPECT_EQ(Rows("qv.mineslot"), 3);
+    Play({"expect qv.mineslot/txTitle Your purchase [Mine Slot]",
+          "expect qv.changewallet/txTitle Ready to use [Wallet Change Ticket]",
+          "contains qv.mineslot/txDateRecive Received: "});
     Play({"tap qv.mineslot/btReceive", "until gone PopupBoxLoading"});
     EXPECT_EQ(Rows("qv.mineslot"), 2);
 }
@@ -115,6 +130,35 @@ TEST_F(LinkedRoom, OnlyATrainingWithAResultOpensTheResult) {
     EXPECT_THAT(Popups(), Not(Contains(PopupBoxMyRoomTrainingResult)));
     PlayFabManager::Ins().OnTrainingRewardAck.Publish(TrainingSubject{.NextTrainingInfo = PTrainingInfo{}});
     Play({"until popup PopupBoxMyRoomTrainingResult"});
+}
+
+TEST_F(LinkedRoom, TheSelectionSortsAndFiltersAndKeepsItsChoice) {
+    Play({"airdrop 4"});
+    OpenRoom();
+    Play({"until gone PopupBoxLoading", "tap btTraining", "tap btTrainingStart0",
+          "until popup PopupBoxMyRoomTrainingSelect", "tap GainSlimeContentParent/SlimeCard[0]"});
+    const auto& select =
+        GameObject::Find("PopupBoxMyRoomTrainingSelect(Clone)")->Require<::PopupBoxMyRoomTrainingSelect>();
+    std::vector<ESort> orders{select.Order()};
+    for (const char* header : {"btLvSort", "btLvSort", "btStarSort", "btStarSort", "btLvSort"}) {
+        Play({Format("tap {0}", header)});
+        orders.push_back(select.Order());
+    }
+    EXPECT_THAT(orders,
+                testing::ElementsAre(ESort::HLV, ESort::LLV, ESort::HLV, ESort::HStar, ESort::LStar, ESort::HLV));
+    Play({"tap btStarSort"});
+    const std::vector<ArenaSlimeInfo>& slimes = UserManager::Ins().MySlimeInfos;
+    EXPECT_TRUE(std::ranges::is_sorted(slimes, std::greater{}, &ArenaSlimeInfo::Grade));
+
+    // The chosen slime's class is filtered out, and the slime stays chosen.
+    const int chosen = select.Chosen().at(0);
+    const ArenaSlimeInfo* slime = FindBy(slimes, &ArenaSlimeInfo::SerialImage, chosen);
+    ASSERT_TRUE(slime);
+    const size_t cards = Finder::Find("GainSlimeContentParent/SlimeCard").size();
+    Play({Format("tap btClass{0}", PNFTSlimeClass(slime->slimeColor))});
+    EXPECT_LT(Finder::Find("GainSlimeContentParent/SlimeCard").size(), cards);
+    EXPECT_THAT(select.Chosen(), testing::ElementsAre(chosen));
+    Play({"expect txSelectCount 1/3"});
 }
 
 }  // namespace

@@ -13,10 +13,7 @@ namespace {
 
 // The buttons of the lobby, each of which opens a popup there.
 constexpr const char* kLobbyButtons[] = {
-    "btSetting",
-    "btNotice",
-    "btDailyQuest",
-    "btAccountInfo",
+    "btSetting", "btNotice", "btDailyQuest", "btAccountInfo", "btMail", "btMyRoom",
 };
 
 // Taps the button of whichever of these popups is open.

@@ -31,7 +31,7 @@ void PopupBoxExchange::Build() {
                    BuildStatus(),
                    BuildDirections(),
                })
-        .Large()
+        .MaxWidth(1760)
         .OnClose(this, &PopupBoxExchange::OnClickClose);
 }
 

@@ -7,6 +7,7 @@
 #include "core/strings/JsonManager.h"
 #include "economy/staking/StakingRules.h"
 #include "strings/Exchange.h"
+#include "strings/Wallet.h"
 
 namespace {
 
@@ -163,6 +164,8 @@ void PopupBoxSlimeNFTStaking::OnClickStaking() {
     const StakingToken* count = ChosenRow(EStakingOptionType::Count);
     const StakingToken* period = ChosenRow(EStakingOptionType::Period);
     if (!count || !period || popupBoxStakingNemonic) return;
+    // Staked tokens come from the linked wallet, so without one the player is offered the link first.
+    if (!user.IsWalletLinked()) return user.OnClickWalletConnect.Publish(Str::WalletLinkQuestion);
     const auto key = MakeParam<PopupBoxStakingNemonicParam>(PopupCanvasType::Popup_Middle, true);
     key->tokenCount = count->Value;
     key->periodDay = period->Value;

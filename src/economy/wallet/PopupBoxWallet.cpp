@@ -6,6 +6,7 @@
 #include "core/popup/Dialogs.h"
 #include "core/strings/JsonManager.h"
 #include "economy/wallet/PopupBoxWalletBan.h"
+#include "platform/text/Markup.h"
 #include "strings/Wallet.h"
 
 void PopupBoxWallet::Build() {
@@ -46,13 +47,14 @@ std::string PopupBoxWallet::FormatProblem(const std::string& accountId) {
 
 void PopupBoxWallet::OnClickInputOk() {
     const std::string id = inputFieldAccountID->GetText();
+    // What the player typed is shown as typed, never read as markup.
     if (const std::string problem = FormatProblem(id); !problem.empty()) {
-        Dialogs::Notice(ui::Text(problem));
+        Dialogs::Notice(Markup::Escape(problem));
         return;
     }
     yesnoParam.Clear();
-    const auto question =
-        Dialogs::Question(Format("<size=44>{0}</size>\n\n<color=#E3403C>{1}</color>", id, Tr(Str::WalletLinkConfirm)));
+    const auto question = Dialogs::Question(
+        Format("<size=44>{0}</size>\n\n<color=#E3403C>{1}</color>", Markup::Escape(id), Tr(Str::WalletLinkConfirm)));
     yesnoParam.Add(question->subjectYes.Subscribe(this, [this, id] { Register(id); }));
     yesnoParam.Add(question->subjectNo.Subscribe(this, [this] { yesnoParam.Clear(); }));
 }

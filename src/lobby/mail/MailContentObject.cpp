@@ -54,13 +54,13 @@ void MailContentObject::InitData(const ItemInstance& item) {
     containerInfo = item;
     // Scripts find a row by its item.
     Host().name = item.ItemId;
+    // A cell comes back from another item, so whatever this item does not fill is emptied first.
     for (GameObject* child : transItemListContent->Children()) child->Destroy();
+    for (Label* text : {&*txTitle, &*txDatePeriod, &*txDateRecive}) text->SetText("");
+    imgMailIcon->SetSprite("UI/Icon/Mail");
 
     const ShopInfo* row = FindBy(TitleTable<ShopInfo>(), &ShopInfo::ProductID, item.ItemId);
-    if (!row) {
-        for (Label* text : {&*txTitle, &*txDatePeriod, &*txDateRecive}) text->SetText("");
-        return;
-    }
+    if (!row) return;
     if (const Sprite icon = Sprite::Find(row->ImageName)) imgMailIcon->SetSprite(icon);
     const CatalogItem* catalog = PlayFabManager::Ins().GetCatalogItemByItemID(item.ItemId);
     if (!catalog) {

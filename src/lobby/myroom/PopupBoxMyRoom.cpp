@@ -14,7 +14,8 @@
 namespace {
 
 ui::Node ComingSoon(Sprite icon) {
-    return ui::Column({ui::Icon(icon, 160), ui::Outlined(Str::MyRoomComingSoon).FontSize(40).MaxWidth(900)})
+    return ui::Column({ui::Icon(icon, 160),
+                       ui::DarkPanel({ui::Outlined(Str::MyRoomComingSoon).FontSize(40).MaxWidth(860)}).Padding(30, 14)})
         .Gap(20)
         .Overlay();
 }
@@ -86,6 +87,15 @@ void PopupBoxMyRoom::SetView() {
     Inventory->SetActive(View == MyRoomView::Inventory);
     Gacha->SetActive(View == MyRoomView::Gacha);
     if (View == MyRoomView::Residence) ObjWaterFall->StartActive();
+    const std::pair<Ref<Button>, MyRoomView> buttons[] = {{btResidence, MyRoomView::Residence},
+                                                          {btBreeding, MyRoomView::Breeding},
+                                                          {btInventory, MyRoomView::Inventory},
+                                                          {btGacha, MyRoomView::Gacha}};
+    for (const auto& [button, view] : buttons) {
+        const Sprite skin = ui::Skin("Button", view == View ? Tone::Blue : Tone::Green);
+        button->SetSkin(skin, skin);
+        button->SetInteractable(view != View);
+    }
 }
 
 void PopupBoxMyRoom::OnClickView(MyRoomView view) {

@@ -66,9 +66,8 @@ void PopupBoxMyRoomTraining::OnStart() {
 void PopupBoxMyRoomTraining::ShowCount() {
     const int done = UserManager::Ins().TrainingCount;
     txTrainingCount->SetText(Format("{0}/{1}", done, DailyLimit()));
-    if (done >= DailyLimit()) {
-        for (const Ref<Button>& button : btTrainingStart) button->SetInteractable(false);
-    }
+    // A new day's count, read while the popup is open, opens the buttons again.
+    for (const Ref<Button>& button : btTrainingStart) button->SetInteractable(done < DailyLimit());
 }
 
 void PopupBoxMyRoomTraining::OnClickShowBasicTraining() {

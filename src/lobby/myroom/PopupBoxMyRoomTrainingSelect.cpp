@@ -103,7 +103,7 @@ void PopupBoxMyRoomTrainingSelect::Build() {
 
 void PopupBoxMyRoomTrainingSelect::OnStart() {
     UserManager::Ins().trainingtype = param->traininginfo;
-    SortType = Sort::HLV;
+    SortType = ESort::HLV;
     MaximumCount = param->MaxCount;
     // The list from the backend carries no looks; the cards and the class filter need them.
     for (ArenaSlimeInfo& slime : UserManager::Ins().MySlimeInfos) slime.SetSlime(TitleTable<NFTMetaData>());
@@ -164,10 +164,11 @@ void PopupBoxMyRoomTrainingSelect::SetSlimeType() {
 
     std::vector<ArenaSlimeInfo>& slimes = UserManager::Ins().MySlimeInfos;
     switch (SortType) {
-        case Sort::LLV: std::ranges::stable_sort(slimes, std::less{}, &ArenaSlimeInfo::Level); break;
-        case Sort::HLV: std::ranges::stable_sort(slimes, std::greater{}, &ArenaSlimeInfo::Level); break;
-        case Sort::LStar: std::ranges::stable_sort(slimes, std::less{}, &ArenaSlimeInfo::Grade); break;
-        case Sort::HStar: std::ranges::stable_sort(slimes, std::greater{}, &ArenaSlimeInfo::Grade); break;
+        case ESort::LLV: std::ranges::stable_sort(slimes, std::less{}, &ArenaSlimeInfo::Level); break;
+        case ESort::HLV: std::ranges::stable_sort(slimes, std::greater{}, &ArenaSlimeInfo::Level); break;
+        case ESort::LStar: std::ranges::stable_sort(slimes, std::less{}, &ArenaSlimeInfo::Grade); break;
+        case ESort::HStar: std::ranges::stable_sort(slimes, std::greater{}, &ArenaSlimeInfo::Grade); break;
+        default: break;
     }
     int shown = 0;
     for (const ArenaSlimeInfo& slime : slimes) {
@@ -188,10 +189,12 @@ void PopupBoxMyRoomTrainingSelect::SetSlimeType() {
 }
 
 void PopupBoxMyRoomTrainingSelect::SetSlimeFilter() {
-    txLvSort->SetText(Tr(Str::TrainingSortLevel) + (SortType == Sort::LLV ? kDown : SortType == Sort::HLV ? kUp : ""));
-    txStarSort->SetText(Tr(Str::TrainingSortGrade) + (SortType == Sort::LStar   ? kDown
-                                                      : SortType == Sort::HStar ? kUp
-                                                                                : ""));
+    txLvSort->SetText(Tr(Str::TrainingSortLevel) + (SortType == ESort::LLV   ? kDown
+                                                    : SortType == ESort::HLV ? kUp
+                                                                             : ""));
+    txStarSort->SetText(Tr(Str::TrainingSortGrade) + (SortType == ESort::LStar   ? kDown
+                                                      : SortType == ESort::HStar ? kUp
+                                                                                 : ""));
 }
 
 void PopupBoxMyRoomTrainingSelect::OnClickSlimeColorSet(int slimeClass) {
@@ -203,12 +206,12 @@ void PopupBoxMyRoomTrainingSelect::OnClickSlimeColorSet(int slimeClass) {
 }
 
 void PopupBoxMyRoomTrainingSelect::OnClickLvFileter() {
-    SortType = SortType == Sort::HLV ? Sort::LLV : Sort::HLV;
+    SortType = SortType == ESort::HLV ? ESort::LLV : ESort::HLV;
     SetSlimeType();
 }
 
 void PopupBoxMyRoomTrainingSelect::OnClickStarFileter() {
-    SortType = SortType == Sort::HStar ? Sort::LStar : Sort::HStar;
+    SortType = SortType == ESort::HStar ? ESort::LStar : ESort::HStar;
     SetSlimeType();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/popup/PopupBoxBase.h"
+#include "economy/market/MarketRules.h"
 #include "records/Training.h"
 
 class ArenaNFTSlimeContent;
@@ -17,16 +18,13 @@ struct PopupBoxMyRoomTrainingSelectParam : PopupBoxBaseParam {
 // or grade, and starts it. The skill panel shows the slime tapped last. It closes on any training result.
 class PopupBoxMyRoomTrainingSelect : public PopupWith<PopupBoxMyRoomTrainingSelectParam> {
 public:
-    // The orders of the grid: low or high level, low or high grade.
-    enum class Sort { LLV, HLV, LStar, HStar };
-
     void Build() override;
     void OnStart() override;
 
     void AddTraining(const ArenaSlimeInfo& data);
     void RemoveTraining(const ArenaSlimeInfo& data);
     const std::vector<int>& Chosen() const { return InItUid; }
-    Sort Order() const { return SortType; }
+    ESort Order() const { return SortType; }
 
 private:
     struct ClassToggle {
@@ -47,7 +45,8 @@ private:
     void OnTrainingAnswer();
     void OnClickClose() { CloseSelf(); }
 
-    Sort SortType = Sort::HLV;
+    // The grid is ordered by low or high level, or low or high grade.
+    ESort SortType = ESort::HID;
     std::optional<ArenaSlimeInfo> TargetSlime;
     std::vector<int> InItUid;
     int MaximumCount = 0;

@@ -16,11 +16,16 @@ namespace {
 
 constexpr std::array kJumpers{"Lobby/VillagerRed", "Lobby/VillagerBlue", "Lobby/VillagerYellow"};
 
+// A slime that breathes, and jumps when its animator plays "Jump".
 ui::Node Jumper(Sprite sprite) {
-    const ui::Node slime = ui::Image(sprite).Size(120, 120);
-    slime.object->Add<Animator>(AnimatorGraph(
-        {Clip("Idle", 1), Clip("Jump", 0.5f).Track("", Property::Y, {{0, 0}, {0.45f, 70}, {1, 0}}, Ease::Out)}));
-    return slime;
+    const ui::Node slime = ui::Image(sprite).Size(120, 120).Origin(Anchor::Bottom);
+    Motion::Squish(*slime.object, 1.3f, 0.05f);
+    const ui::Node jumper = ui::Stack({slime}).Name("Jumper");
+    Animator& jump = jumper.object->Add<Animator>(AnimatorGraph(
+        {Clip("Idle", 1), Clip("Jump", 0.5f).Track("", Property::Y, {{0, 0}, {0.45f, -80}, {1, 0}}, Ease::Out)}));
+    // The shop also opens over a paused run.
+    jump.realTime = true;
+    return jumper;
 }
 
 }  // namespace
