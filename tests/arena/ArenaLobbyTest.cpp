@@ -94,6 +94,17 @@ TEST_F(ArenaLobby, AFailedReadOnTheWayInLeavesNeitherCoverNorLobby) {
     Play({"expect txSeasonInfo Season 1", "expect txTicketCount 5/5", "expect txSa 1,500"});
 }
 
+TEST_F(ArenaLobby, AFailedSideReadLiftsTheCoverAndLeavesTheLobbyAsItWas) {
+    Enter();
+    Play({"fail GetArenaRanking transport", "tap btRanking", "until popup PopupBoxYes", "tap btYes", "wait 0.2"});
+    EXPECT_THAT(Popups(), testing::ElementsAre(PopupBoxArenaLobby));
+    Play({"fail RefreshArenaOpponent code 1", "tap btRefresh", "tap PopupBoxArenaRefresh/btRefresh",
+          "until popup PopupBoxYes", "tap btYes", "wait 0.2", "expect txSa 1,500"});
+    EXPECT_THAT(Popups(), testing::ElementsAre(PopupBoxArenaLobby));
+    Play({"tap btRanking", "until visible myteamSet", "until gone PopupBoxLoading",
+          "expect myteamSet/txNickName Bloop"});
+}
+
 TEST_F(ArenaLobby, TheBackKeyLeavesTheArenaAsTheCloseButtonDoes) {
     Enter();
     Play({"back", "wait 0.2"});
