@@ -10,6 +10,7 @@
 #include "economy/wallet/Registry.h"
 #include "effects/Registry.h"
 #include "lobby/Registry.h"
+#include "lobby/roulette/Registry.h"
 #include "lobby/shop/Registry.h"
 #include "local/LocalAnalytics.h"
 #include "local/LocalDynamicLinks.h"
@@ -57,6 +58,7 @@ void InstallGame(const Options& options) {
     RegisterTokens();
     RegisterMarket();
     RegisterShopMailRoom();
+    RegisterDraws();
     RegisterArenaLobby();
 }
 
