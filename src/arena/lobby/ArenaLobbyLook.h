@@ -5,7 +5,7 @@
 #include "arena/cards/ArenaNFTSlimeContent.h"
 #include "records/Arena.h"
 
-// The pieces that the lobby's rows, the ranking and the histories share.
+// The widgets that the lobby's rows, the ranking and the histories share.
 
 using PartyCardSlots = std::array<Ref<ArenaNFTSlimeContent>, ArenaPartyInfo::kMaxSlimes>;
 

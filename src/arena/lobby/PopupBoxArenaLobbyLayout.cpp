@@ -157,7 +157,8 @@ ui::Node PopupBoxArenaLobby::BuildTabs() {
 }
 
 ui::Node PopupBoxArenaLobby::BuildOpponents() {
-    ui::Nodes rows{ui::View<EnemyDataContent>(0, true).Bind(myTeamInfo).Name("myTeamInfo").FillX(), ui::Divider().FillX()};
+    ui::Nodes rows{ui::View<EnemyDataContent>(0, true).Bind(myTeamInfo).Name("myTeamInfo").FillX(),
+                   ui::Divider().FillX()};
     for (int index = 0; index < kOfferedOpponents; ++index) {
         Ref<EnemyDataContent>& row = enemyContents.emplace_back();
         rows.push_back(ui::View<EnemyDataContent>(index).Bind(row).Name("Enemy").FillX());
