@@ -232,4 +232,11 @@ TEST_F(ArenaLobby, ASeasonThatEndsGoesIntoTheHistoryAndTheNextOneIsCurrent) {
           "expect txSeason[0] Season 2", "expect txSeason[1] Season 1"});
 }
 
+TEST_F(ArenaLobby, BeforeTheFirstSeasonThePreSeasonCountsDownToIt) {
+    Play({"restart --now 2026-01-01T09:00:00Z", "until scene Lobby", "wait 1"});
+    PopupBox::Ins().AllClose();
+    Enter();
+    Play({"expect txSeasonInfo Pre-season", "expect txSeasonLeftDate Days left: 3"});
+}
+
 }  // namespace
