@@ -101,8 +101,8 @@ TEST_F(ArenaLobby, AFailedSideReadLiftsTheCoverAndLeavesTheLobbyAsItWas) {
     Play({"fail RefreshArenaOpponent code 1", "tap btRefresh", "tap PopupBoxArenaRefresh/btRefresh",
           "until popup PopupBoxYes", "tap btYes", "wait 0.2", "expect txSa 1,500"});
     EXPECT_THAT(Popups(), testing::ElementsAre(PopupBoxArenaLobby));
-    Play({"tap btRanking", "until visible myteamSet", "until gone PopupBoxLoading",
-          "expect myteamSet/txNickName Bloop"});
+    Play({"tap btRanking", "until visible myteamSet", "until gone PopupBoxLoading", "expect myteamSet/txNickName Bloop",
+          "expect myteamSet/txRank -", "expect rankingScrollView/txRank[0] 1", "expect rankingScrollView/txRank[3] 4"});
 }
 
 TEST_F(ArenaLobby, TheBackKeyLeavesTheArenaAsTheCloseButtonDoes) {
