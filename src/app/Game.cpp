@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "arena/battle/Registry.h"
 #include "arena/lobby/Registry.h"
 #include "battle/popups/Registry.h"
 #include "battle/run/Registry.h"
@@ -59,6 +60,7 @@ void InstallGame(const Options& options) {
     RegisterMarket();
     RegisterShopMailRoom();
     RegisterDraws();
+    RegisterArenaBattle();
     RegisterArenaLobby();
 }
 
