@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "arena/battle/Registry.h"
+#include "arena/lobby/Registry.h"
 #include "arena/party/Registry.h"
 #include "battle/popups/Registry.h"
 #include "battle/run/Registry.h"
@@ -62,6 +63,7 @@ void InstallGame(const Options& options) {
     RegisterDraws();
     RegisterArenaBattle();
     RegisterArenaParty();
+    RegisterArenaLobby();
 }
 
 void StartGame(const Options& options) {
