@@ -84,6 +84,12 @@ const std::vector<DeadEndRow> kRows = {
                                         "until popup PopupBoxRentalInfo"},
      {"tap btRental"},
      {"until gone PopupBoxRentalInfo", "until gone PopupBoxLoading", "tap SlimeInfo/btClose", "tap btDone"}},
+    // The defence log of a player whom another has attacked.
+    {"DefenceLog",
+     "GetArenaDetailLog",
+     {"include tests/journeys/steps/rival-attacks-bloop.drive"},
+     {"tap btResultChart"},
+     {"tap btResultChart", "until popup PopupBoxArenaResultChart"}},
     // A failed save closes the editor all the same, so the party is chosen again.
     {"Team",
      "SetArenaParty",
