@@ -29,7 +29,7 @@ void PopupBoxMyRoomTraining::Build() {
         // The lock lies on the picture alone, so that the name stays readable beneath it.
         const ui::Node cover =
             ui::Stack(
-                {ui::Image("UI/Kit/Inset").Color(Palette::Ink.WithAlpha(0.55f)).Stretch().Overlay(),
+                {ui::Veil(),
                  ui::Column({ui::Icon("UI/Icon/Lock", 100), ui::Outlined(Str::TrainingLocked).FontSize(36)}).Gap(8)})
                 .Overlay()
                 .BlockInput()

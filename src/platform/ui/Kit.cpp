@@ -229,6 +229,10 @@ ImageNode Divider() {
     return Solid(Palette::Ink.WithAlpha(0.14f)).Name("Divider").FillX().Height(3);
 }
 
+ImageNode Veil(float alpha) {
+    return Image("UI/Kit/Round").Name("Veil").Stretch().Color(Palette::Ink.WithAlpha(alpha)).Overlay();
+}
+
 Node Dot() {
     const Node dot = Icon("UI/Kit/Dot", 38).Name("Dot").At(Anchor::TopRight, {-10, 10}).Pivot(Anchor::Center);
     Motion::Pulse(*dot.object, 0.15f);

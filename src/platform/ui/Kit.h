@@ -69,6 +69,8 @@ ImageNode Icon(Sprite sprite, float size = 64);
 ImageNode Backdrop(Sprite sprite);
 ImageNode Solid(Color color);
 ImageNode Divider();
+// A dark veil with round corners that covers its parent, as over a card or picture that is locked.
+ImageNode Veil(float alpha = 0.55f);
 // The red dot that says there is something new; it pins itself to its parent's top right corner.
 Node Dot();
 // Turning dots that say something is under way.
