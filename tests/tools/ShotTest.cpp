@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/strings/JsonManager.h"
 #include "driver/Driver.h"
 #include "platform/base/Log.h"
+#include "platform/graphics/TextMesh.h"
 #include "platform/system/TemporaryFolder.h"
 #include "platform/ui/Kit.h"
 
@@ -24,17 +26,22 @@ protected:
         return options;
     }
 
+    // The message of the line's failure, or empty.
+    std::string Failure(std::string_view line) {
+        try {
+            driver.RunLine(line);
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "";
+    }
+
     // Lays one widget over the screen and takes a picture. The message of the failure, or empty.
     std::string ShootOver(const ui::Node& widget) {
         GameObject& probe = GameObject::Create("Probe");
         probe.KeepAcrossScenes();
         ui::Canvas(probe, 990, {widget.Name("Probe")});
-        std::string failure;
-        try {
-            driver.RunLine("shot probe.png");
-        } catch (const std::exception& error) {
-            failure = error.what();
-        }
+        const std::string failure = Failure("shot probe.png");
         probe.Destroy();
         if (!failure.empty()) return failure;
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder.Path()) / "probe.png"));
@@ -60,6 +67,16 @@ TEST_F(ShotTest, FailsOnEachFlawThatAPlayerWouldSee) {
     for (const auto& [flaw, widget, message] : cases) {
         EXPECT_THAT(ShootOver(widget()), HasSubstr(message)) << flaw;
         Log::Reset();
+    }
+}
+
+TEST_F(ShotTest, AlsoReadsTheTextsInTheWorld) {
+    for (const auto& [text, message] :
+         {std::pair{"Bloop \uE000", "lacks a glyph"}, std::pair{JsonManager::kMissingText, "shows a missing string"}}) {
+        GameObject& probe = GameObject::Create("Probe");
+        probe.Add<TextMesh>(text, 40);
+        EXPECT_THAT(Failure("shot probe.png"), HasSubstr(message)) << text;
+        probe.Destroy();
     }
 }
 
