@@ -1,5 +1,8 @@
 #include "app/Game.h"
 
+#include "arena/battle/Registry.h"
+#include "arena/lobby/Registry.h"
+#include "arena/party/Registry.h"
 #include "battle/popups/Registry.h"
 #include "battle/run/Registry.h"
 #include "core/Registry.h"
@@ -9,6 +12,7 @@
 #include "economy/wallet/Registry.h"
 #include "effects/Registry.h"
 #include "lobby/Registry.h"
+#include "lobby/roulette/Registry.h"
 #include "lobby/shop/Registry.h"
 #include "local/LocalAnalytics.h"
 #include "local/LocalDynamicLinks.h"
@@ -56,6 +60,10 @@ void InstallGame(const Options& options) {
     RegisterTokens();
     RegisterMarket();
     RegisterShopMailRoom();
+    RegisterDraws();
+    RegisterArenaBattle();
+    RegisterArenaParty();
+    RegisterArenaLobby();
 }
 
 void StartGame(const Options& options) {

@@ -86,6 +86,16 @@ def wheel():
     ]
 
 
+def burst():
+    """The flash of light behind a top prize."""
+    return [
+        glow(0, 0, 300, "#FFF09A", 0.9),
+        land.rays(0, 0, 300, 16, "#FFE680", 0.55),
+        glow(0, 0, 150, WHITE, 0.9),
+        [sparkle(*polar(150 + i * 53 % 120, i * 67), 10 + i % 3 * 7, "#FFF6C4") for i in range(14)],
+    ]
+
+
 def backdrop():
     curtain = [
         path("M1220 -20H700C720 420 880 760 1090 880C1020 1040 1010 1160 1020 1280H1220Z", "red"),
@@ -121,5 +131,6 @@ def generate():
         write_around(f"UI/Roulette/{name}", 800, 800, draw())
     write_around("UI/Roulette/Piece", 220, 350, wedge(linear(WHITE, "#E4E4F0")), origin=(110, 346))
     write_around("UI/Roulette/Hub", 160, 160, hub())
+    write_around("UI/Roulette/Burst", 640, 640, burst())
     write_around("UI/Roulette/Pointer", 100, 150, pointer(), origin=(50, 48))
     write_around("UI/Roulette/Stand", 600, 500, stand(), origin=(300, 0))

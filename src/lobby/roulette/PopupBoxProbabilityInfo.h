@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "core/popup/PopupBoxBase.h"
+#include "core/popup/params/PopupBoxProbabilityInfoParam.h"
+#include "records/Draws.h"
+
+// One prize of a table with its name, amount, icon and chance.
+class ProbabilityInfoContent : public Component {
+public:
+    void Build();
+    // The piece that wins nothing shows its name without an amount.
+    void InitData(const PrizeData& row, int totalRate, bool withAmount = true);
+
+private:
+    WIDGET(Label, txName);
+    WIDGET(Image, imgShopIcon);
+    WIDGET(Label, txRate);
+};
+
+// Every prize of the roulette or of the expedition by rank, each with its share of the summed weights, which is the
+// chance with which the backend draws it. Opened with `None` it stays empty.
+class PopupBoxProbabilityInfo : public PopupWith<PopupBoxProbabilityInfoParam> {
+public:
+    void Build() override;
+    void OnStart() override;
+
+    void RouletteProbability();
+    void ExpeditionProbability();
+
+private:
+    void Fill(const std::vector<PrizeData>& rows, int totalRate, int rankWithoutAmount);
+
+    WIDGET(GameObject, ScrollContent);
+    std::vector<Ref<GameObject>> objContents;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/popup/PopupBoxBase.h"
+
+// A tool of the internal build: spins the roulette as often as typed, without the wheel's checks. A count that is no
+// number, not above 0 or more than the player can pay is refused before anything is sent.
+class PopupBoxRouletteTest : public PopupBoxBase {
+public:
+    void Build() override;
+
+private:
+    void OnClickConfirm();
+
+    WIDGET(InputField, inputFieldCount);
+    WIDGET(Button, btConfirm);
+};
