@@ -1,0 +1,87 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "core/audio/AudioManager.h"
+#include "platform/system/Resources.h"
+#include "support/GameTest.h"
+
+// The code names its pictures, sounds and templates by literal paths. A typo shows only when that one screen is
+// drawn, so every literal is looked up here, with the whole game registered.
+namespace {
+
+struct Literal {
+    std::string file;
+    std::string text;
+    // The code adds a computed name to it.
+    bool isPrefix = false;
+};
+
+// Title data names pictures too, so its tables are read with the code.
+std::vector<Literal> LiteralsOfTheCode(const std::regex& pattern) {
+    std::vector<Literal> found;
+    std::vector<std::filesystem::path> files;
+    for (const char* folder : {"src", "assets/titledata"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) files.push_back(entry.path());
+    for (const auto& file : files) {
+        const auto extension = file.extension();
+        if (extension != ".cpp" && extension != ".h" && extension != ".json") continue;
+        std::ifstream in(file);
+        const std::string code{std::istreambuf_iterator<char>(in), {}};
+        for (std::sregex_iterator it(code.begin(), code.end(), pattern), end; it != end; ++it)
+            found.push_back({file.string(), (*it)[1], (*it)[2].matched});
+    }
+    return found;
+}
+
+bool IsAsset(const std::string& path) {
+    for (const char* extension : {".svg", ".wav", ".json"})
+        if (Resources::FindFile(path + extension)) return true;
+    return Resources::HasTemplate(path);
+}
+
+bool IsStartOfAnAsset(const std::string& prefix) {
+    const auto slash = prefix.rfind('/');
+    const std::optional<std::string> folder = Resources::FindFile(prefix.substr(0, slash));
+    if (!folder) return false;
+    for (const auto& entry : std::filesystem::directory_iterator(*folder))
+        if (entry.path().filename().string().starts_with(prefix.substr(slash + 1))) return true;
+    return false;
+}
+
+class AssetReferences : public GameTest {};
+
+TEST_F(AssetReferences, EveryResourcePathInTheCodeExists) {
+    const std::regex path(R"re("((?:UI|Audio|InGamePrefab|Effect|NFTSlime|PopupBox|Json)/[^"\\{]*)"(\s*\+)?)re");
+    const auto literals = LiteralsOfTheCode(path);
+    ASSERT_GT(literals.size(), 100);
+    for (const auto& [file, text, isPrefix] : literals) {
+        // Templates are made in code, so only the files of a computed name are looked for.
+        if (text.starts_with("PopupBox/") && (isPrefix || text.ends_with('/'))) continue;
+        if (text.ends_with('/') || isPrefix) {
+            EXPECT_TRUE(IsStartOfAnAsset(text)) << text << "... in " << file;
+            continue;
+        }
+        EXPECT_TRUE(IsAsset(text)) << text << " in " << file;
+    }
+}
+
+TEST_F(AssetReferences, EverySoundAndPieceOfMusicExists) {
+    for (const auto& member : EnumMembers<PAudioSFX>())
+        EXPECT_TRUE(Resources::FindFile("Audio/SFX/" + std::string(member.name) + ".wav")) << member.name;
+
+    const std::regex music(R"re((?:PlayBGM|NoneDelayBGMPlay)\("([^"]+)"|kMusic\w* = "([^"]+)")re");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("src")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path());
+        const std::string code{std::istreambuf_iterator<char>(in), {}};
+        for (std::sregex_iterator it(code.begin(), code.end(), music), end; it != end; ++it)
+            names.insert((*it)[1].matched ? (*it)[1] : (*it)[2]);
+    }
+    EXPECT_THAT(names, testing::IsSupersetOf({"Game", "Boss", "Lobby"}));
+    for (const std::string& name : names) EXPECT_TRUE(Resources::FindFile("Audio/BGM/" + name + ".wav")) << name;
+}
+
+}  // namespace
