@@ -84,4 +84,39 @@ TEST_F(AssetReferences, EverySoundAndPieceOfMusicExists) {
     for (const std::string& name : names) EXPECT_TRUE(Resources::FindFile("Audio/BGM/" + name + ".wav")) << name;
 }
 
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::set<std::string> Matches(const std::string& code, const std::regex& pattern) {
+    std::set<std::string> found;
+    for (std::sregex_iterator it(code.begin(), code.end(), pattern), end; it != end; ++it) found.insert((*it)[1]);
+    return found;
+}
+
+// A state or a parameter that the code names by a literal has to be made by some graph.
+TEST(AnimatorReferences, EveryStateAndParameterThatTheCodeNamesIsInSomeGraph) {
+    std::set<std::string> states, parameters, played, set;
+    // A state is made by a call such as `Clip("Idle", 1.2f)` or a helper that passes its name and length on.
+    const std::regex state(R"re(\w\("([A-Za-z_][A-Za-z_0-9]*)", [0-9.]+f?[,)])re");
+    const std::regex transition(R"re((?:OnTrigger|When)\("([A-Za-z_0-9]+)")re");
+    const std::regex play(R"re((?:\.|->)(?:Play|OnPlayAnim)\("([A-Za-z_0-9]+)"\))re");
+    const std::regex parameter(R"re((?:\.|->)(?:SetTrigger|SetBool|SetInt)\("([A-Za-z_0-9]+)")re");
+    const std::regex flag(R"re(OnPlayAnim\("([A-Za-z_0-9]+)", )re");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("src")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        const std::string code = ReadAll(entry.path());
+        states.merge(Matches(code, state));
+        parameters.merge(Matches(code, transition));
+        played.merge(Matches(code, play));
+        set.merge(Matches(code, parameter));
+        set.merge(Matches(code, flag));
+    }
+    ASSERT_TRUE(played.contains("Idle"));
+    ASSERT_TRUE(set.contains("Active"));
+    for (const std::string& name : played) EXPECT_TRUE(states.contains(name)) << "no graph has the state " << name;
+    for (const std::string& name : set) EXPECT_TRUE(parameters.contains(name)) << "no transition hears " << name;
+}
+
 }  // namespace

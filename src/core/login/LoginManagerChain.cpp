@@ -27,6 +27,7 @@ void CopyTables(UserManager& user) {
     user.tourDatas = TitleTable<ExpeData>();
     user.rewardDatas = TitleTable<RewardData>();
     user.kickStartSlimeProbabilities = TitleTable<KickStartSlimeProbability>();
+    user.shopInfoManage = TitleTable<ShopInfoManage>();
 
     user.totalRate = user.tourTotalRate = 0;
     for (PrizeData& prize : user.rouletteDatas) CountPrize("rouletteData", prize, user.rewardDatas, user.totalRate);
