@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "arena/battle/Registry.h"
 #include "battle/popups/Registry.h"
 #include "battle/run/Registry.h"
 #include "core/Registry.h"
@@ -58,6 +59,7 @@ void InstallGame(const Options& options) {
     RegisterMarket();
     RegisterShopMailRoom();
     RegisterDraws();
+    RegisterArenaBattle();
 }
 
 void StartGame(const Options& options) {

@@ -69,7 +69,7 @@ Options ParseOptions(Program program, const std::vector<std::string>& arguments,
         const auto& text = given[name].as<std::string>();
         const auto value = parse(text);
         if (!value) throw std::runtime_error(Format("--{0} cannot be \"{1}\"; see --help", name, text));
-        target = *value;
+        target = *value;  // NOLINT(bugprone-optional-value-conversion): targets are plain or optional
     };
     read("user-dir", ParseName, options.engine.userFolder);
     read("patch-type", ParsePatchType, options.patchType);

@@ -1,5 +1,6 @@
 #include "battle/kickstart/PopupBoxKickstart.h"
 
+#include "battle/kickstart/KickStartRules.h"
 #include "battle/run/CurrentRun.h"
 #include "battle/slimes/PercentHelper.h"
 #include "battle/slimes/SlimeArt.h"
@@ -21,8 +22,7 @@ const std::vector<KickStartSlimeProbability>& Grades() {
 }
 
 int PriceOf(int grade) {
-    const KickStartSlimeProbability* row = FindBy(Grades(), &KickStartSlimeProbability::Grade, grade);
-    return row ? row->Price : 0;
+    return OfferPrice(Grades(), grade);
 }
 
 }  // namespace
@@ -120,15 +120,15 @@ void PopupBoxKickstart::OnSlimePlaced(bool placed) {
     if (placed && UserManager::Ins().isSpawn) SlimeListSet(false);
 }
 
-// New offers are of no use to a player who could not buy the cheapest slime.
 void PopupBoxKickstart::OnClickReroll() {
-    const int needed = std::max(PriceOf(int(ESlimeGrade::ONE_STAR)), TitleRow<KickStartInfo>().Reroll);
-    if (CurrentRun().Gold() < needed) return;
+    if (CurrentRun().Gold() < RerollGoldNeeded(TitleRow<KickStartInfo>(), Grades())) return;
     if (!FindBy(slimeInfoList, &SlimeInfo::Level, kTopSlimeLevel)) return Reroll();
     Dialogs::Question(Str::KickStartRerollQuestion)->subjectYes.Subscribe(this, &PopupBoxKickstart::Reroll);
 }
 
+// The gold is looked at again, since it may have changed while the question was open.
 void PopupBoxKickstart::Reroll() {
+    if (CurrentRun().Gold() < RerollGoldNeeded(TitleRow<KickStartInfo>(), Grades())) return;
     AddGold(-TitleRow<KickStartInfo>().Reroll);
     UserManager::Ins().OnGoldCountChange.Publish(true);
     ShowGold();

@@ -22,6 +22,12 @@ int PlaySeconds() {
     return SaturateToInt((Time::LocalNow() - UserManager::Ins().ingameData.dtStart).TotalSeconds());
 }
 
+// The backend pays the boost that the run started with, which may have run out since.
+bool HadBoost(const NGInGameData& run) {
+    if (run.inGameBonusReward) return run.inGameBonusReward->buyOriBoost == "true";
+    return UserManager::Ins().HasBoost(EBuffName::orichalcumboost);
+}
+
 ui::Node RewardCard(Tone tone, StringId caption, Sprite picture, ui::Slot<Label> amount) {
     const ui::Node rays = ui::Icon("Effect/Sprite/Rays", 190).At(Anchor::Center);
     Motion::Spin(*rays.object, 14);
@@ -109,7 +115,7 @@ void PopupBoxGameOver::GameoverSetting() {
     mineFinds_ = run.mineOriCount;
     monsterFinds_ = run.monsterOriCount;
     const RunReward reward = ComputeRunReward(TitleTable<InfiniteModeReward>(), run.Round, run.Darazadezu(),
-                                              user.HasBoost(EBuffName::orichalcumboost), PlayFabManager::Ins().Ads);
+                                              HadBoost(run), PlayFabManager::Ins().Ads);
     Run(OnCourOriCount(reward.base, txDarazadezu));
     Run(OnCourOriCount(reward.bonus, txBonusDarazadezu));
 

@@ -94,11 +94,13 @@ void InfiniteModeManager::Subscribe() {
     user.OnGoldCountChange.Subscribe(this, &InfiniteModeManager::OnGoldCountChange);
     user.OnDarazadezuChange.Subscribe(this, &InfiniteModeManager::OnDarazadezuChange);
     Application::OnPause().Subscribe(this, &InfiniteModeManager::OnApplicationPause);
+    PlayFabManager::Ins().OnResurrected.Subscribe(this, [this] { PlayFabManager::Ins().ResurrectFinish(isResurrect); });
 }
 
+// The back key closes the popups over the result screen too.
 void InfiniteModeManager::OnFrame() {
-    if (isGameOver) return;
     if (Input::KeyReleased(Key::Escape) && PopupBox::Ins().GetPopupCount() > 0) PopupBox::Ins().FocosClose();
+    if (isGameOver) return;
     if (gameState == GameState::Play && monsterObjects.empty() && !isSpawning) _OnWaitTimeStart(kPauseAfterClear);
     if (!UserManager::Ins().KSStart) return;
     if (endSecond <= 0) EndCountdown();

@@ -190,7 +190,7 @@ void TutoManager::SetMergedSlimeMovable(bool movable) {
     if (TowerObject* slime = tutoTiles[1]->Tower()) slime->isMouseDown = movable;
 }
 
-// After a failure the pause window's lobby button leads here again.
+// After a failure the step before points out the lobby button again, which leads here once more.
 void TutoManager::ReportDone() {
     LoadingSetActive(true);
     PlayFabManager::Ins().TutoDoneReq(ETutorial::Infinity);
@@ -198,7 +198,9 @@ void TutoManager::ReportDone() {
 
 void TutoManager::OnTutoDoneAck(bool accepted) {
     LoadingSetActive(false);
-    if (accepted) LeaveForLobby(SceneType::Tuto);
+    if (accepted) return LeaveForLobby(SceneType::Tuto);
+    Tutoindex = kLeave;
+    OnTuto();
 }
 
 void TutoManager::LoadingSetActive(bool show) {

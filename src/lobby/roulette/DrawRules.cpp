@@ -59,7 +59,9 @@ std::optional<StringId> RefuseDraw(int count, int fee, int balance, StringId not
 }
 
 float PieceAngle(int pieceCount) {
-    return pieceCount > 0 ? float(360 / pieceCount) : 0;
+    // Whole degrees; what is left over is the gap before the first piece.
+    const int degrees = pieceCount > 0 ? 360 / pieceCount : 0;
+    return float(degrees);
 }
 
 float StopJitterLimit(float pieceAngle) {

@@ -57,7 +57,13 @@ std::string LocalBackend::FilePath() const {
 }
 
 void LocalBackend::Send(std::string_view operation, const std::string& request, Callback onAnswer) {
-    Scheduler::Post([onAnswer = std::move(onAnswer), answer = Answer(operation, request)] { onAnswer(answer); });
+    auto deliver = [onAnswer = std::move(onAnswer), answer = Answer(operation, request)] { onAnswer(answer); };
+    if (std::exchange(isAnswerLate_, false)) return void(lateAnswers_.emplace_back(std::move(deliver)));
+    Scheduler::Post(std::move(deliver));
+}
+
+void LocalBackend::DeliverLateAnswers() {
+    for (std::function<void()>& deliver : std::exchange(lateAnswers_, {})) Scheduler::Post(std::move(deliver));
 }
 
 bool LocalBackend::Administer(const std::function<void(Context&)>& work) {
@@ -77,7 +83,9 @@ std::string LocalBackend::Answer(std::string_view operation, const std::string& 
         if (operation == op::ExecuteFunction::kRecordName) ReadJson(request["FunctionName"], function);
         const std::string name = function.empty() ? std::string(operation) : function;
         if (const auto ordered = failures_.lower_bound(name); ordered != failures_.end() && ordered->first == name) {
-            return Injected(function, failures_.extract(ordered).mapped());
+            const InjectedFailure failure = failures_.extract(ordered).mapped();
+            isAnswerLate_ = failure.kind == InjectedFailure::Kind::Late;
+            if (!isAnswerLate_) return Injected(function, failure);
         }
         return Success(Perform(operation, request));
     } catch (const Refusal& refusal) {

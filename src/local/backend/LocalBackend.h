@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "local/backend/Functions.h"
 #include "local/backend/functions/Features.h"
@@ -12,9 +13,10 @@
 
 namespace local {
 
-// A failure that the driver and tests can order for a coming request.
+// A failure that the driver and tests can order for a coming request. A late request succeeds, but its answer waits
+// for `DeliverLateAnswers`.
 struct InjectedFailure {
-    enum class Kind { Code, Transport, Garbage };
+    enum class Kind { Code, Transport, Garbage, Late };
     Kind kind = Kind::Transport;
     // A cloud function answers a code below 1000 as its server code; otherwise it is an error of the service.
     int code = 0;
@@ -37,8 +39,9 @@ public:
     // the file cannot be used or the work is refused.
     bool Administer(const std::function<void(Context&)>& work);
 
-    // The next request of that operation or cloud function fails and has no effect.
+    // The next request of that operation or cloud function fails and has no effect, or is late.
     void FailNext(const std::string& name, InjectedFailure failure) { failures_.emplace(name, failure); }
+    void DeliverLateAnswers();
 
     std::string FilePath() const;
 
@@ -59,6 +62,8 @@ private:
     std::unique_ptr<Database> database_;
     std::optional<Session> session_;
     std::multimap<std::string, InjectedFailure> failures_;
+    bool isAnswerLate_ = false;
+    std::vector<std::function<void()>> lateAnswers_;
 };
 
 }  // namespace local

@@ -82,7 +82,7 @@ std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;
     for (size_t i = 0; i < text.size();) {
         UChar32 c = 0;
-        U8_NEXT_OR_FFFD(text.data(), i, text.size(), c);
+        U8_NEXT_OR_FFFD(text.data(), i, text.size(), c);  // NOLINT(bugprone-inc-dec-in-conditions): a library macro
         characters += char32_t(c);
     }
     return characters;

@@ -1,6 +1,7 @@
 #include "platform/graphics/Painter.h"
 
 #include <array>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -22,7 +23,7 @@ namespace {
 int uploadCount = 0;
 
 SDL_Color ToBytes(Color color) {
-    const auto byte = [](float channel) { return Uint8(Clamp01(channel) * 255 + 0.5f); };
+    const auto byte = [](float channel) { return Uint8(std::lround(Clamp01(channel) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

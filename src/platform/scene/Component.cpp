@@ -8,17 +8,20 @@
 
 namespace {
 
+// A repeating timer ends with its owner, which destroys the routine at a wait.
 Routine Timer(Wait wait, bool repeats, std::function<void()> call) {
-    do {
+    do {  // NOLINT(bugprone-infinite-loop)
         co_await Wait(wait);
         Guarded(call);
     } while (repeats);
 }
 
 Routine Interpolate(float seconds, Ease ease, float (*delta)(), std::function<void(float)> step) {
-    for (float elapsed = 0; elapsed < seconds; elapsed += delta()) {
+    float elapsed = 0;
+    while (elapsed < seconds) {
         step(Eased(ease, elapsed / seconds));
         co_await NextFrame();
+        elapsed += delta();
     }
     step(1);
 }

@@ -46,7 +46,8 @@ float GetFloat(std::string_view key, float fallback) {
 
 std::string GetString(std::string_view key, std::string fallback) {
     const Json& value = Find(key);
-    return value.IsString() ? value.AsString() : std::move(fallback);
+    if (value.IsString()) return value.AsString();
+    return fallback;
 }
 
 void SetInt(std::string_view key, int value) {

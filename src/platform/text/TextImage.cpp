@@ -1,5 +1,6 @@
 #include "platform/text/TextImage.h"
 
+#include <cmath>
 #include <unordered_map>
 
 #include <SDL_ttf.h>
@@ -37,7 +38,7 @@ uint32_t* Row(const SDL_Surface& surface, int y) {
 }
 
 uint32_t Pack(Color color) {
-    const auto byte = [](float channel) { return uint32_t(Clamp01(channel) * 255 + 0.5f); };
+    const auto byte = [](float channel) { return uint32_t(std::lround(Clamp01(channel) * 255)); };
     return byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
 }
 

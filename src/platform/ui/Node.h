@@ -15,9 +15,9 @@ struct Bound : Ref<T> {
 };
 
 // Declares such a member: `WIDGET(Button, btYes);`. The type is a component or `GameObject`.
-#define WIDGET(Type, member) \
-    Bound<Type> member {     \
-        #member              \
+#define WIDGET(Type, member)                                              \
+    Bound<Type> member { /* NOLINT(bugprone-macro-parentheses): a type */ \
+        #member                                                           \
     }
 
 namespace ui {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "platform/scene/GameObject.h"
+#include "records/ArenaBattle.h"
+
+// The statuses shown above a fighter, one icon for each `BuffDeBuffType`, with the share of a timed one that has run.
+struct ArenaStatusRow {
+    struct Icon {
+        bool shown = false;
+        int duration = 0;
+        int current = 0;
+        // The share of the status that has run, for the icons that have a fill.
+        float Fill() const { return duration == 0 ? 0.f : float(current) / float(duration); }
+    };
+
+    void Init() { icons = {}; }
+    // A burn, or a counted paralysis, hides once it has run its course.
+    void OnBuffDebuffContent(BuffDeBuffType type, int duration, int current);
+    void OffBuffDebuffContent(BuffDeBuffType type);
+    const Icon& Of(BuffDeBuffType type) const { return icons[size_t(type)]; }
+
+    std::array<Icon, 8> icons{};
+};
+
+// Draws a status row as a line of round icons with their fills.
+class ArenaBuffContent : public Component {
+public:
+    static GameObject& Create(GameObject& parent);
+    void Show(const ArenaStatusRow& row);
+
+private:
+    std::array<Ref<GameObject>, 8> icons_;
+    std::array<Ref<class SpriteRenderer>, 8> fills_;
+    ArenaStatusRow shown_;
+};

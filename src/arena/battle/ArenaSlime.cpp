@@ -1,0 +1,141 @@
+#include "arena/battle/ArenaSlime.h"
+
+#include "arena/battle/ArenaBattle.h"
+#include "arena/battle/ArenaBuffContent.h"
+#include "arena/battle/ArenaDamageText.h"
+#include "arena/battle/ArenaEffect.h"
+#include "arena/battle/PSpriteRenderCopy.h"
+#include "battle/slimes/SlimeObject.h"
+#include "economy/slime/NFTSlimeBase.h"
+#include "platform/animation/Motion.h"
+#include "platform/base/Format.h"
+#include "platform/base/Random.h"
+
+namespace {
+
+constexpr Vec2 kBarSize{1.5f, 0.16f};
+constexpr float kHudHeight = 2.05f;
+constexpr double kHudDelay = 0.8;
+// The statuses that also show on the body, drawn in front of it.
+constexpr std::array kOverlays{BuffDeBuffType::Burn, BuffDeBuffType::Freeze, BuffDeBuffType::Mabi,
+                               BuffDeBuffType::Sleep, BuffDeBuffType::Shield};
+
+}  // namespace
+
+void ArenaSlime::Bar::Show(float share) const {
+    if (!fill) return;
+    share = Clamp01(share);
+    const float width = std::max(size.x * share, share > 0 ? size.y : 0.f);
+    fill->size = Vec2{width, size.y};
+    fill->Host().localPosition.x = (width - size.x) / 2;
+    fill->Host().SetActive(width > 0);
+}
+
+ArenaSlime::Bar ArenaSlime::MakeBar(const char* name, Sprite fill, Vec2 place, Vec2 size, bool withBack) {
+    GameObject& holder = objHud->AddChild(name, Vec3::From(place));
+    if (withBack) {
+        AddSprite(holder, "Back", "InGamePrefab/Field/HealthBack", {}, 10, SortingLayer::Effects).size =
+            size + Vec2{0.08f, 0.08f};
+    }
+    SpriteRenderer& bar = AddSprite(holder, "Fill", fill, {}, 11, SortingLayer::Effects);
+    bar.size = size;
+    return {bar, size};
+}
+
+ArenaSlime& ArenaSlime::Create(GameObject& parent, const ArenaFighter& fighter) {
+    GameObject& object =
+        parent.AddChild(Format("Fighter{0}[{1}]", EnumName(fighter.tag), fighter.index), Vec3::From(fighter.position));
+    object.tag = EnumName(fighter.tag);
+    ArenaSlime& view = object.Add<ArenaSlime>();
+    view.fighter = &fighter;
+    AddSprite(object, "Shadow", "Arena/Shadow", {0, -0.05f}, 0, SortingLayer::Ground).size = Vec2{1.9f, 0.5f};
+
+    GameObject& body = GameObject::Create("Body", NFTSlimeBase::Build, &object);
+    body.localScale = fighter.IsPlayer() ? Vec3{-1, 1, 1} : Vec3{1, 1, 1};
+    body.Require<NFTSlimeBase>().SetSlimeParts(fighter.nftData);
+    view.objNFTSlime = body;
+    view.spriteCopy = body.Add<PSpriteRenderCopy>();
+    view.slimeObject = body.Require<SlimeObject>();
+    view.slimeObject->SetSpeed(Random::Range(0.95f, 1.05f));
+
+    for (const BuffDeBuffType type : kOverlays) {
+        GameObject& overlay = object.AddChild("Fx" + EnumName(type));
+        AddSprite(overlay, "Look", "Arena/Status/" + EnumName(type), {}, 30, SortingLayer::Effects).size =
+            Vec2{2.3f, 2.45f};
+        if (type == BuffDeBuffType::Shield) Motion::Pulse(overlay, 0.04f, 0.8f);
+        if (type == BuffDeBuffType::Mabi || type == BuffDeBuffType::Burn) Motion::Squish(overlay, 0.4f, 0.06f);
+        if (type == BuffDeBuffType::Sleep) Motion::Bob(overlay, 0.12f, 1.6f);
+        overlay.SetActive(false);
+        view.overlays_[size_t(type)] = overlay;
+    }
+
+    view.objHud = object.AddChild("objHud", {0, kHudHeight, 0});
+    view.hpBar =
+        view.MakeBar("hpSliderBar", fighter.IsPlayer() ? "UI/Kit/BarGreen" : "UI/Kit/BarRed", {}, kBarSize, true);
+    view.attackBar = view.MakeBar("imgNormalAttackCoolDown", "UI/Kit/BarGold", {0, -0.17f}, {kBarSize.x, 0.06f}, false);
+    view.shieldBar = view.MakeBar("shiledSliderBar", "UI/Kit/BarBlue", {0, 0.17f}, {kBarSize.x, 0.08f}, false);
+    view.shieldBar.fill->Host().Parent()->SetActive(false);
+    GameObject& row = ArenaBuffContent::Create(*view.objHud);
+    row.localPosition = {-kBarSize.x / 2 + 0.21f, 0.42f, 0};
+    view.arenaBuffContent = row.Require<ArenaBuffContent>();
+    view.objParentDamageText = object.AddChild("objParentDamageText", {0.3f, 1.2f, 0});
+    // The fighters spring onto the sand one after the other.
+    Motion::PopIn(object, 0.08f * float(fighter.index) + (fighter.IsPlayer() ? 0 : 0.04f));
+    view.Sync();
+    return view;
+}
+
+void ArenaSlime::Sync() {
+    if (!fighter || dead_) return;
+    if (fighter->isDie) {
+        dead_ = true;
+        objHud->SetActive(false);
+        for (const auto& overlay : overlays_) {
+            if (overlay) overlay->SetActive(false);
+        }
+        return;
+    }
+    const ArenaFighter& f = *fighter;
+    // The bars come up once the fighters have landed.
+    objHud->SetActive(f.battle.now >= kHudDelay);
+    hpBar.Show(float(f.hurtBox.iSlimeHeal) / float(std::max(f.hurtBox.maxHealth, 1)));
+    attackBar.Show(f.attackWaitTime > 0 ? f.attackCounter / f.attackWaitTime : 0);
+    const bool shielded = f.hurtBox.iSlimeShiled > 0;
+    shieldBar.fill->Host().Parent()->SetActive(shielded);
+    if (shielded) shieldBar.Show(float(f.hurtBox.iSlimeShiled) / float(std::max(f.hurtBox.maxShiled, 1)));
+    arenaBuffContent->Show(f.hurtBox.arenaBuffContent);
+    // The end signal clears what the statuses put on the body.
+    const bool on = !(f.battle.gameEnded || f.battle.endArenaReqCheck || f.battle.ended);
+    SyncOverlay(BuffDeBuffType::Burn,
+                on && f.hurtBox.isBurn && f.hurtBox.arenaBuffContent.Of(BuffDeBuffType::Burn).shown);
+    SyncOverlay(BuffDeBuffType::Freeze, on && f.isFreeze);
+    SyncOverlay(BuffDeBuffType::Mabi, on && f.isMabiCount >= 0);
+    SyncOverlay(BuffDeBuffType::Sleep, on && f.hurtBox.isSleep);
+    // A pending damage cut or a shield stack both show as the guard around the body.
+    SyncOverlay(BuffDeBuffType::Shield, on && (shielded || f.hurtBox.shieldEffectCheck));
+}
+
+void ArenaSlime::SyncOverlay(BuffDeBuffType type, bool on) {
+    const Ref<GameObject>& overlay = overlays_[size_t(type)];
+    if (overlay && overlay->IsActive() != on) overlay->SetActive(on);
+}
+
+void ArenaSlime::PlayAnim(const char* name) {
+    if (slimeObject) slimeObject->OnPlayAnim(name, true);
+}
+
+void ArenaSlime::ShowAmount(int64_t amount, PDamageType type) {
+    if (objParentDamageText) ArenaDamageText::FreeIn(*objParentDamageText).Init(amount, type);
+}
+
+void ArenaSlime::ShowHurtEffect(const std::string& name) {
+    ArenaEffect::Play(Host(), name);
+}
+
+void ArenaSlime::SetHighlight(bool on) {
+    if (spriteCopy) spriteCopy->SetSkillAttack(on);
+}
+
+Vec3 ArenaSlime::HitPoint() const {
+    return Host().Position() + Vec3{0, 0.8f, 0};
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "arena/battle/ArenaFighter.h"
+#include "platform/graphics/SpriteRenderer.h"
+
+class ArenaBuffContent;
+class PSpriteRenderCopy;
+class SlimeObject;
+
+// How a fighter looks: the layered NFT slime as an animated model, facing the other side, with its HP, shield and
+// attack bars, its status icons, the look of each status on the body, and its damage numbers.
+class ArenaSlime : public Component {
+public:
+    static ArenaSlime& Create(GameObject& parent, const ArenaFighter& fighter);
+
+    // Follows the fighter's lasting state; the manager calls it every frame.
+    void Sync();
+    void PlayAnim(const char* name);
+    void ShowAmount(int64_t amount, PDamageType type);
+    void ShowHurtEffect(const std::string& name);
+    void SetHighlight(bool on);
+    // Where shots leave from and land.
+    Vec3 HitPoint() const;
+
+    const ArenaFighter* fighter = nullptr;
+
+private:
+    struct Bar {
+        Ref<SpriteRenderer> fill;
+        Vec2 size;
+        void Show(float share) const;
+    };
+    Bar MakeBar(const char* name, Sprite fill, Vec2 place, Vec2 size, bool withBack);
+    void SyncOverlay(BuffDeBuffType type, bool on);
+
+    Ref<GameObject> objNFTSlime;
+    Ref<SlimeObject> slimeObject;
+    Ref<PSpriteRenderCopy> spriteCopy;
+    Ref<GameObject> objHud;
+    Bar hpBar;
+    Bar shieldBar;
+    Bar attackBar;
+    Ref<GameObject> objShield;
+    Ref<ArenaBuffContent> arenaBuffContent;
+    Ref<GameObject> objParentDamageText;
+    std::array<Ref<GameObject>, 8> overlays_;
+    int shownHp_ = -1;
+    bool dead_ = false;
+};

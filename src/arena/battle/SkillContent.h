@@ -1,0 +1,29 @@
+#pragma once
+
+#include "arena/battle/ArenaFighter.h"
+#include "platform/ui/Kit.h"
+
+class ArenaNFTSlimeContent;
+
+// The card of one of the player's fighters: its picture, its skill icon under the cooldown with the seconds left and a
+// glow once the skill is due, the wait for the next normal shot, and a cover once the slime is out of the battle.
+class SkillContent : public Component {
+public:
+    void Build();
+    void Init(const ArenaFighter& fighter, Sprite icon);
+    void Sync();
+    // Shown with both fills full from then on.
+    void SlimeIsDie();
+
+private:
+    const ArenaFighter* fighter_ = nullptr;
+    bool stopCoroutain = false;
+
+    Ref<ArenaNFTSlimeContent> objSlimeContent;
+    WIDGET(Image, imgSkill);
+    WIDGET(Image, imgSkillfill);
+    WIDGET(Slider, imgNormalAttackfill);
+    WIDGET(GameObject, objDead);
+    WIDGET(GameObject, objSkillEffect);
+    WIDGET(Label, txSkillCoolCount);
+};

@@ -1,0 +1,299 @@
+#include <gmock/gmock.h>
+
+#include "arena/battle/ArenaBattle.h"
+#include "platform/base/Log.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+// Slimes with a level-1 skill row each, fixed draws and no critical hits, so that each case shows its own rule.
+class ArenaBattleTest : public testing::Test {
+protected:
+    ArenaBattleTest() { Log::Reset(); }
+
+    static ArenaSlimeInfo Slime(int id, int hp, int color = 3, int skill = 0, int atk = 100, int def = 40) {
+        return {.Id = id,
+                .slimeColor = color,
+                .Hp = hp,
+                .Atk = atk,
+                .Spd = 100,
+                .Def = def,
+                .SkillId = skill,
+                .SkillLevel = 1};
+    }
+    static Skill Row(int id, int type, int target, int value, int count = 1) {
+        return {.SkillID = id,
+                .SkillLv = 1,
+                .CoolTime = 4,
+                .SkillType = type,
+                .Target = target,
+                .TargetCount = count,
+                .Value = value,
+                .DebuffProb = 0,
+                .DebuffDR = -1,
+                .DebuffValue = -1};
+    }
+    ArenaBattle& Start(std::vector<ArenaSlimeInfo> mine, std::vector<ArenaSlimeInfo> theirs) {
+        myParty.ArenaSlimeInfos = std::move(mine);
+        opponentParty.ArenaSlimeInfos = std::move(theirs);
+        ArenaBattle::Tables tables{skills, {}, 180};
+        for (const Skill& row : skills) tables.effects.push_back({row.SkillID, -1, "Cast", "Hurt"});
+        battle.emplace(tables, myParty, opponentParty, random);
+        battle->fixedSpread = 100;
+        battle->fixedRoll = 99;
+        return *battle;
+    }
+    ArenaFighter& Mine(size_t i) { return *battle->teams[0].fighters[i]; }
+    ArenaFighter& Theirs(size_t i) { return *battle->teams[1].fighters[i]; }
+    ArenaSlimeSkill Cast(ArenaFighter& caster, int skillId) {
+        return {caster.nftData.Id,
+                caster.nftData.Atk,
+                caster.nftData.slimeColor,
+                *battle->SkillOf(skillId, 1),
+                caster.tag,
+                &caster};
+    }
+    // Runs the battle on by whole steps of a frame.
+    void Run(float seconds) {
+        for (float run = 0; run < seconds - 1e-4f; run += 1.f / 60) battle->Step(1.f / 60);
+    }
+
+    SkillTable skills;
+    ArenaPartyInfo myParty;
+    ArenaPartyInfo opponentParty;
+    RandomSource random{7};
+    std::optional<ArenaBattle> battle;
+};
+
+TEST_F(ArenaBattleTest, ACriticalHitCountsItsRoundedAmountAndTakesItRoundedUp) {
+    Start({Slime(1, 5000, 1)}, {Slime(2, 5000, 4)});
+    battle->fixedRoll = 0;
+    Theirs(0).hurtBox.Attacked({1, 100, 100, 1, &Mine(0)});
+    EXPECT_EQ(Theirs(0).hurtBox.iSlimeHeal, 5000 - 231);
+    EXPECT_EQ(battle->teams[1].iTeamHP, 5000 - 231);
+    EXPECT_THAT(Mine(0).nftData.battleData->attackInfos, ElementsAre(FieldsAre(ArenaAttackType::NormalAttack, 230, 0)));
+    EXPECT_EQ(Mine(0).nftData.battleData->hitDamage, 230);
+    EXPECT_EQ(Theirs(0).nftData.battleData->hurtDamage, 230);
+}
+
+TEST_F(ArenaBattleTest, ShieldStacksAbsorbInOrderStayUnderMaximumHpAndExpire) {
+    Start({Slime(1, 1000)}, {Slime(2, 1000)});
+    ArenaFighter& slime = Theirs(0);
+    slime.hurtBox.maxShiled = slime.hurtBox.maxHealth;
+    slime.hurtBox.OnHitDamage(30, PDamageType::Shield);
+    slime.hurtBox.OnHitDamage(20, PDamageType::Shield);
+    slime.hurtBox.OnHitDamage(45, PDamageType::Fire);
+    EXPECT_EQ(slime.hurtBox.iSlimeHeal, 1000);
+    EXPECT_THAT(slime.hurtBox.shieldValues, ElementsAre(FieldsAre(0, 0), FieldsAre(1, 5)));
+    EXPECT_TRUE(slime.hurtBox.arenaBuffContent.Of(BuffDeBuffType::Defence).shown);
+    slime.hurtBox.OnHitDamage(945, PDamageType::Shield);
+    slime.hurtBox.OnHitDamage(80, PDamageType::Shield);
+    EXPECT_EQ(slime.hurtBox.iSlimeShiled, 1000);
+    Run(3.1f);
+    EXPECT_EQ(slime.hurtBox.iSlimeShiled, 0);
+    EXPECT_FALSE(slime.hurtBox.arenaBuffContent.Of(BuffDeBuffType::Defence).shown);
+}
+
+TEST_F(ArenaBattleTest, APendingDamageCutMeetsTheNextAmountOfAnyKind) {
+    skills = {Row(10, 3, 0, 30), Row(7, 2, 0, 50)};
+    Start({Slime(1, 1000, 3, 10)}, {Slime(2, 1000)});
+    ArenaFighter& slime = Mine(0);
+    slime.hurtBox.iSlimeHeal = 500;
+    slime.hurtBox.SkillAttacked(Cast(slime, 10));
+    slime.hurtBox.OnHitDamage(100, PDamageType::Heal);
+    EXPECT_EQ(slime.hurtBox.iSlimeHeal, 570);
+    slime.hurtBox.OnHitDamage(100, PDamageType::Fire);
+    EXPECT_EQ(slime.hurtBox.iSlimeHeal, 470);
+    // A heal with a hit effect drops the cut before it heals in full.
+    slime.hurtBox.SkillAttacked(Cast(slime, 10));
+    slime.hurtBox.SkillAttacked(Cast(slime, 7));
+    EXPECT_EQ(slime.hurtBox.iSlimeHeal, 735);
+    EXPECT_FALSE(slime.hurtBox.shieldEffectCheck);
+}
+
+TEST_F(ArenaBattleTest, ABurnTicksOncePerSecondAndDoesNotStack) {
+    skills = {Row(13, 1, 2, 100)};
+    skills[0].DebuffDR = 5;
+    Start({Slime(1, 1000, 3, 13, 1)}, {Slime(2, 1234)});
+    ArenaFighter& slime = Theirs(0);
+    // A caster out of the fight shoots nothing that would mix with the burn.
+    Mine(0).isDie = true;
+    slime.hurtBox.SkillAttacked(Cast(Mine(0), 13));
+    battle->Step(0.01f);
+    const int afterHit = slime.hurtBox.iSlimeHeal;
+    EXPECT_TRUE(slime.hurtBox.isBurn);
+    EXPECT_THAT(slime.hurtBox.arenaBuffContent.Of(BuffDeBuffType::Burn), FieldsAre(true, 5, 0));
+    Run(2.5f);
+    slime.hurtBox.SkillAttacked(Cast(Mine(0), 13));
+    battle->Step(0.01f);
+    const int secondHit = afterHit - 2 * 13 - slime.hurtBox.iSlimeHeal;
+    Run(3);
+    EXPECT_EQ(afterHit - secondHit - slime.hurtBox.iSlimeHeal, 5 * 13);
+    EXPECT_FALSE(slime.hurtBox.isBurn);
+    EXPECT_FALSE(slime.hurtBox.arenaBuffContent.Of(BuffDeBuffType::Burn).shown);
+}
+
+TEST_F(ArenaBattleTest, AFrozenSlimeHoldsItsDueAttackUntilItThaws) {
+    skills = {Row(14, 1, 2, 100)};
+    skills[0].DebuffDR = 3;
+    Start({Slime(1, 100000)}, {Slime(2, 100000, 3, 14)});
+    Run(1.5f);
+    Mine(0).hurtBox.SkillAttacked(Cast(Theirs(0), 14));
+    EXPECT_TRUE(Mine(0).isFreeze);
+    const size_t shots = Mine(0).nftData.battleData->attackInfos.size();
+    Run(2.9f);
+    EXPECT_EQ(Mine(0).nftData.battleData->attackInfos.size(), shots);
+    EXPECT_TRUE(Mine(0).isFreeze);
+    Run(0.2f);
+    EXPECT_FALSE(Mine(0).isFreeze);
+    EXPECT_FALSE(Mine(0).hurtBox.arenaBuffContent.Of(BuffDeBuffType::Freeze).shown);
+    EXPECT_LT(Mine(0).attackCounter, 0.2f) << "the held shot went out at once and the next wait began";
+}
+
+TEST_F(ArenaBattleTest, TheNextHitWakesASleeperBeforeItsDamage) {
+    skills = {Row(16, 1, 2, 100)};
+    skills[0].DebuffProb = 100;
+    Start({Slime(1, 10000, 3, 16)}, {Slime(2, 10000)});
+    ArenaFighter& slime = Theirs(0);
+    slime.hurtBox.SkillAttacked(Cast(Mine(0), 16));
+    EXPECT_TRUE(slime.hurtBox.isSleep);
+    EXPECT_TRUE(slime.hurtBox.arenaBuffContent.Of(BuffDeBuffType::Sleep).shown);
+    slime.hurtBox.Attacked({1, 100, 0, 3, &Mine(0)});
+    EXPECT_FALSE(slime.hurtBox.isSleep);
+    EXPECT_FALSE(slime.hurtBox.arenaBuffContent.Of(BuffDeBuffType::Sleep).shown);
+}
+
+TEST_F(ArenaBattleTest, ParalysisHalvesTheCountdownsForDrPlusOneShots) {
+    skills = {Row(15, 1, 2, 1)};
+    skills[0].DebuffProb = 100;
+    skills[0].DebuffDR = 2;
+    Start({Slime(1, 100000)}, {Slime(2, 100000, 3, 15)});
+    Run(1.1f);
+    Theirs(0).hurtBox.SkillAttacked(Cast(Mine(0), 15));
+    EXPECT_EQ(Theirs(0).isMabiCount, 2);
+    // The opponent's own countdown halves at once: the 0.73 s left of its wait take 1.47 s.
+    Run(1.4f);
+    EXPECT_EQ(Theirs(0).isMabiCount, 2);
+    Run(0.1f);
+    EXPECT_EQ(Theirs(0).isMabiCount, 1);
+    EXPECT_THAT(Theirs(0).hurtBox.arenaBuffContent.Of(BuffDeBuffType::Mabi), FieldsAre(true, 2, 0));
+    // A whole wait now takes 1.67 s.
+    Run(1.6f);
+    EXPECT_EQ(Theirs(0).isMabiCount, 1);
+    Run(0.1f);
+    EXPECT_EQ(Theirs(0).isMabiCount, 0);
+    EXPECT_THAT(Theirs(0).hurtBox.arenaBuffContent.Of(BuffDeBuffType::Mabi), FieldsAre(true, 2, 1));
+    Run(1.7f);
+    EXPECT_EQ(Theirs(0).isMabiCount, -1);
+    EXPECT_FALSE(Theirs(0).hurtBox.arenaBuffContent.Of(BuffDeBuffType::Mabi).shown);
+}
+
+TEST_F(ArenaBattleTest, AWholeSideHealReachesEveryLivingAlly) {
+    skills = {Row(9, 2, 1, 20, 5)};
+    Start({Slime(1, 1000, 3, 9), Slime(3, 1000), Slime(4, 1000)}, {Slime(2, 1000)});
+    Mine(0).hurtBox.iSlimeHeal = 500;
+    Mine(2).isDie = true;
+    battle->SkillAllHeal(Cast(Mine(0), 9));
+    EXPECT_EQ(Mine(0).hurtBox.iSlimeHeal, 600);
+    EXPECT_EQ(Mine(1).hurtBox.iSlimeHeal, 1000);
+    EXPECT_THAT(Mine(0).nftData.battleData->attackInfos,
+                ElementsAre(FieldsAre(ArenaAttackType::Heal, 100, 9), FieldsAre(ArenaAttackType::Heal, 0, 9)));
+    EXPECT_EQ(Theirs(0).nftData.battleData->healDamage, 0);
+}
+
+TEST_F(ArenaBattleTest, TheLightShieldsOneSideAndStrikesTheOther) {
+    skills = {Row(17, 1, 2, 100, 5)};
+    skills[0].DebuffValue = 10;
+    Start({Slime(1, 1000, 3, 17), Slime(3, 801)}, {Slime(2, 5000), Slime(4, 5000)});
+    battle->SkillLightAngel(Cast(Mine(0), 17));
+    EXPECT_EQ(Mine(0).hurtBox.iSlimeShiled, 100);
+    EXPECT_EQ(Mine(1).hurtBox.iSlimeShiled, 81);
+    battle->Step(0.01f);
+    EXPECT_EQ(Theirs(0).hurtBox.iSlimeHeal, 5000 - 120);
+    EXPECT_EQ(Theirs(1).hurtBox.iSlimeHeal, 5000 - 120);
+    EXPECT_EQ(Mine(0).nftData.battleData->shieldDamage, 100);
+}
+
+TEST_F(ArenaBattleTest, LifeStealHealsTheCasterAPartOfTheBlow) {
+    skills = {Row(18, 1, 2, 150)};
+    skills[0].DebuffValue = 20;
+    Start({Slime(1, 1000, 1, 18)}, {Slime(2, 5000, 4)});
+    Mine(0).hurtBox.iSlimeHeal = 500;
+    battle->teams[0].iTeamHP = 500;
+    Theirs(0).hurtBox.SkillAttacked(Cast(Mine(0), 18));
+    battle->Step(0.01f);
+    EXPECT_EQ(Mine(0).hurtBox.iSlimeHeal, 544);
+    EXPECT_EQ(Theirs(0).hurtBox.iSlimeHeal, 5000 - 216);
+    EXPECT_THAT(Mine(0).nftData.battleData->attackInfos, ElementsAre(FieldsAre(ArenaAttackType::Heal, 43, 18),
+                                                                     FieldsAre(ArenaAttackType::SkillAttack, 216, 18)));
+}
+
+TEST_F(ArenaBattleTest, ASkillAimsEachShotAtADifferentTarget) {
+    skills = {Row(12, 1, 2, 100, 3)};
+    Start({Slime(1, 100000, 3, 12)}, {Slime(2, 100000), Slime(3, 100000)});
+    Run(1 + 4 * 2.5f * 0.5f + 1);
+    int skillHits = 0;
+    for (const AttackInfo& info : Mine(0).nftData.battleData->attackInfos) {
+        skillHits += info.attackType == ArenaAttackType::SkillAttack;
+    }
+    EXPECT_EQ(skillHits, 2);
+    EXPECT_EQ(Theirs(0).nftData.battleData->hurtDamage % 120, 0);
+    EXPECT_GE(Theirs(0).nftData.battleData->hurtDamage, 120);
+    EXPECT_GE(Theirs(1).nftData.battleData->hurtDamage, 120);
+}
+
+TEST_F(ArenaBattleTest, AKnockOutIsReportedOnceAndASurrenderAfterItChangesNothing) {
+    Start({Slime(1, 100000, 3, 0, 5000)}, {Slime(2, 300)});
+    Run(2.5f);
+    EXPECT_TRUE(Theirs(0).isDie);
+    EXPECT_TRUE(battle->isGameOver);
+    EXPECT_EQ(battle->arenaBattleResult, EArenaBattleResult::Win);
+    battle->Surrender();
+    Run(2.5f);
+    EXPECT_TRUE(battle->endArenaReqCheck);
+    EXPECT_EQ(battle->teams[0].battleResult, EArenaBattleResult::Win);
+    EXPECT_EQ(battle->teams[1].battleResult, EArenaBattleResult::Draw);
+    EXPECT_EQ(battle->teams[0].surviveCount, 1);
+    const ArenaInGameData data = battle->InGameData(false);
+    EXPECT_EQ(data.endTime, 2);
+    EXPECT_EQ(data.opponentPartyEndHP, 0);
+    EXPECT_EQ(data.opponentPartyHP, 300);
+    EXPECT_EQ(data.myPartyInfo.ArenaSlimeInfos[0].battleData->endHP, 100000);
+}
+
+TEST_F(ArenaBattleTest, AKnockOutWithinTwoSecondsOfASurrenderStands) {
+    Start({Slime(1, 100000, 3, 0, 5000)}, {Slime(2, 300)});
+    battle->surrenderLock = 0;
+    battle->Surrender();
+    EXPECT_EQ(battle->arenaBattleResult, EArenaBattleResult::Surrender);
+    EXPECT_FALSE(battle->isGameOver);
+    Run(2.5f);
+    EXPECT_EQ(battle->teams[0].battleResult, EArenaBattleResult::Surrender);
+    EXPECT_TRUE(battle->endArenaReqCheck);
+}
+
+TEST_F(ArenaBattleTest, TheClockEndsTheBattleOnceAndTheSurvivorsDecide) {
+    Start({Slime(1, 1000000, 3, 0, 1), Slime(3, 1000000, 3, 0, 1)}, {Slime(2, 1000000, 3, 0, 1)});
+    Run(179.5f);
+    EXPECT_EQ(battle->endSecond, 1);
+    EXPECT_FALSE(battle->isGameOver);
+    Run(3);
+    EXPECT_EQ(battle->endSecond, 0);
+    EXPECT_TRUE(battle->endArenaReqCheck);
+    EXPECT_EQ(battle->teams[0].battleResult, EArenaBattleResult::Win);
+    EXPECT_EQ(battle->InGameData(false).endTime, 180);
+}
+
+TEST_F(ArenaBattleTest, ASlimeWithoutItsSkillRowsFightsWithNormalShots) {
+    skills = {Row(3, 1, 2, 100)};
+    Start({Slime(1, 10000, 3, 4), Slime(5, 10000, 3, 3)}, {Slime(2, 10000)});
+    EXPECT_EQ(Mine(0).skillData, nullptr);
+    EXPECT_NE(Mine(1).skillData, nullptr);
+    Run(5);
+    EXPECT_GT(Mine(0).nftData.battleData->hitDamage, 0);
+    EXPECT_FALSE(Log::Recent().empty());
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include "battle/field/TileBuild.h"
+#include "battle/mine/MineManager.h"
+#include "battle/quests/QuestManager.h"
+#include "battle/run/CurrentRun.h"
+#include "battle/run/InfiniteModeManager.h"
+#include "battle/slimes/PercentHelper.h"
+#include "battle/slimes/TowerObject.h"
+#include "driver/FieldMoves.h"
+#include "driver/Finder.h"
+#include "local/backend/LocalBackend.h"
+#include "platform/system/Preferences.h"
+#include "platform/system/Services.h"
+#include "support/GameTest.h"
+
+namespace {
+
+// A new player's run in its first countdown.
+class Run : public GameTest {
+protected:
+    Run() { Play({"include tests/journeys/steps/run.drive"}); }
+
+    static InfiniteModeManager& Manager() { return *InfiniteModeManager::Find(); }
+    static int FreeTiles() {
+        return int(std::ranges::count_if(Manager().Tiles(), [](const TileBuild* tile) { return !tile->isBuild; }));
+    }
+    static int Slimes() { return Count(CurrentRun().towerObjects); }
+    static const QuestIngame& Quest(int id) { return *FindBy(TitleTable<QuestIngame>(), &QuestIngame::QuestID, id); }
+    static int TimesLogged(std::string_view part, int mark) {
+        const std::vector<Log::Line>& recent = Log::Recent();
+        const auto fresh = std::min<std::ptrdiff_t>(Log::LineCount() - mark, std::ssize(recent));
+        return int(std::count_if(recent.end() - fresh, recent.end(),
+                                 [&](const Log::Line& line) { return Contains(line.text, part); }));
+    }
+    // The gold that one check of the quests pays.
+    static int Paid() {
+        const int before = CurrentRun().Gold();
+        QuestManager::InGameQuestDoneCheck();
+        return CurrentRun().Gold() - before;
+    }
+};
+
+TEST_F(Run, ATileIsFreeAgainAfterAFailedSetUpAndAfterAMerge) {
+    const int free = FreeTiles();
+    const int slimes = Slimes();
+    Manager().OnSpawnTower(9, nullptr, PRandomSlimeType::Fire, false);
+    Play({"until popup PopupBoxYes", "tap btYes"});
+    EXPECT_EQ(FreeTiles(), free) << "no slime has nine stars";
+    EXPECT_EQ(Slimes(), slimes);
+
+    for (int i = 0; i < 3; ++i) Manager().OnSpawnTower(2, nullptr, PRandomSlimeType::Ice, true);
+    EXPECT_EQ(FreeTiles(), free - 3);
+    ASSERT_TRUE(MergeThreeAlike(driver));
+    Play({"wait 0.5"});
+    EXPECT_EQ(FreeTiles(), free - 1);
+    EXPECT_EQ(Slimes(), slimes + 1);
+    EXPECT_EQ(CurrentRun().MergeCount, 1);
+
+    // Every freed tile takes a slime again.
+    for (int i = 0; i < free - 1; ++i) Manager().OnSpawnTower(1, nullptr, PRandomSlimeType::All, true);
+    EXPECT_EQ(FreeTiles(), 0);
+}
+
+TEST_F(Run, AQuestWhoseTargetCannotGrowIsPaidOnce) {
+    constexpr int kHoldGold = 4;
+    CurrentRun().SetGold(1000);
+    EXPECT_EQ(CurrentRun().Gold(), 1000 + Quest(kHoldGold).RewardGold) << "a change of gold runs the check";
+    CurrentRun().SetGold(1000);
+    EXPECT_EQ(Paid(), 0);
+    CurrentRun().SetGold(5000);
+    EXPECT_EQ(CurrentRun().Gold(), 5000);
+    EXPECT_EQ(CurrentRun().questDone[kHoldGold], 1);
+    EXPECT_TRUE(QuestManager::IsSpent(Quest(kHoldGold)));
+}
+
+TEST_F(Run, ARepeatableQuestGrowsAndShowsWhatItPaysNext) {
+    constexpr int kDefeatMonsters = 0;  // 50 monsters for 50 gold, and each time twice as far
+    const QuestIngame& quest = Quest(kDefeatMonsters);
+    ASSERT_EQ(quest.Link, 200);
+    CurrentRun().MonsterKill = 50;
+    EXPECT_EQ(QuestManager::NextReward(quest), 50);
+    EXPECT_EQ(Paid(), 50);
+    EXPECT_EQ(Paid(), 0);
+    EXPECT_EQ(QuestManager::GetInGameQuestValue(quest).second, 100);
+    EXPECT_EQ(QuestManager::NextReward(quest), 200);
+
+    CurrentRun().MonsterKill = 100;
+    EXPECT_EQ(Paid(), 200);
+    EXPECT_EQ(QuestManager::GetInGameQuestValue(quest).second, 200);
+    EXPECT_EQ(QuestManager::NextReward(quest), 300);
+}
+
+TEST_F(Run, AResultIsReportedOnceAndOffersNoReviveOnceReported) {
+    Play({"until popup PopupBoxGameOver 900", "wait 1", "expect objRevive/txReviveSa -30"});
+    const int before = UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR);
+    const std::string shown = Finder::TextOf(*Finder::Find("PopupBoxGameOver/txDarazadezu").at(0)).value();
+    const int mark = Log::LineCount();
+    Play({"tap objRetry", "until popup PopupBoxVideo", "back", "until gone PopupBoxVideo", "until hidden objRevive",
+          "tap btMain", "wait 0.1"});
+    EXPECT_EQ(TimesLogged("The GameEnd function took", mark), 1);
+    Play({"until scene Lobby", "wait 1"});
+    EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::IsEmpty());
+    EXPECT_EQ(Format("x{0:#,##0}", UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR) - before), shown)
+        << "what is paid is what was shown";
+}
+
+TEST_F(Run, ARefusedReviveDoesNotGoAheadAndABoughtOneIsReported) {
+    Play({"until popup PopupBoxGameOver 900", "tap objRevive", "until popup PopupBoxRevive"});
+    const int sapphires = UserManager::Ins().GetVirualCurrencyByType(ECurrency::SA);
+    Play({"fail BuyItemCurrency code 4", "tap btRevive", "until popup PopupBoxYes", "tap PopupBoxYes/btYes",
+          "until gone PopupBoxLoading"});
+    EXPECT_TRUE(Manager().isGameOver);
+    EXPECT_FALSE(Manager().ReturnisRevive());
+    EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::Contains(PopupBoxType::PopupBoxRevive));
+
+    CurrentRun().MonsterKill = 40;
+    const int round = CurrentRun().Round;
+    Play({"tap btRevive", "until gone PopupBoxGameOver", "wait 0.1"});
+    EXPECT_FALSE(Manager().isGameOver);
+    EXPECT_TRUE(Manager().ReturnisRevive());
+    EXPECT_EQ(UserManager::Ins().GetVirualCurrencyByType(ECurrency::SA), sapphires - 30);
+    std::optional<std::string> reported;
+    dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([&](local::Context& title) {
+        reported = title.db.First<std::string>("SELECT run FROM runs WHERE player = ?", UserManager::Ins().userNumber);
+    });
+    EXPECT_THAT(reported, testing::Optional(testing::HasSubstr(R"("revived":true)"))) << "the backend heard of it";
+    EXPECT_EQ(CurrentRun().Round, round - 1) << "the lost round is played again";
+    EXPECT_EQ(CurrentRun().ResurrectRound, round);
+    EXPECT_EQ(CurrentRun().MonsterKill, 0);
+}
+
+TEST_F(Run, FiveBossRoundsInARowMeetFiveKindsAndTheBlackBossRulesFromRoundFifty) {
+    using enum PBossProperty;
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        CurrentRun().Round = 10;
+        std::vector<PBossProperty> left{Fire, Ice, Light, Shield, Black};
+        std::vector<PBossProperty> met;
+        while (!left.empty()) {
+            met.push_back(PercentHelper::RandomBoss(left));
+            std::erase(left, met.back());
+        }
+        EXPECT_THAT(met, testing::UnorderedElementsAre(Fire, Ice, Light, Shield, Black));
+        EXPECT_EQ(met.back(), Black) << "the Black boss closes each cycle";
+    }
+    CurrentRun().Round = 50;
+    for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(PercentHelper::RandomBoss({Fire, Ice, Black}), Black);
+}
+
+TEST_F(Run, OnlyAOneStarSlimeGoesToWorkInTheMine) {
+    Manager().OnSpawnTower(2, nullptr, PRandomSlimeType::Ice, true);
+    const auto tileOf = [](int level) {
+        for (TileBuild* tile : Manager().Tiles()) {
+            if (tile->Tower() && tile->Tower()->slimeInfo().Level == level) return tile;
+        }
+        throw std::runtime_error("no such slime");
+    };
+    TileBuild* two = tileOf(2);
+    driver.Drag(driver.Reach(two->Host().name), driver.Reach("MineTile"));
+    Play({"wait 1"});
+    EXPECT_NE(two->Tower(), nullptr) << "a two-star slime stays on the field";
+
+    const int free = FreeTiles();
+    TileBuild* one = tileOf(1);
+    driver.Drag(driver.Reach(one->Host().name), driver.Reach("MineTile"));
+    Play({"wait 1"});
+    EXPECT_EQ(one->Tower(), nullptr);
+    EXPECT_EQ(FreeTiles(), free + 1);
+}
+
+TEST_F(Run, ABossThatOutlastsItsRoundTakesItsLives) {
+    const InfiniteMode& mode = TitleRow<InfiniteMode>();
+    CurrentRun().Round = mode.BOSS_SPAWN_ROUND - 1;
+    Play({"until popup PopupBoxBossWarning 10", "until gone PopupBoxBossWarning"});
+    Play({Format("wait {0}", mode.BOSS_ROUND_TIME + 4)});
+    EXPECT_FALSE(Manager().isGameOver);
+    EXPECT_EQ(Manager().mineManager->Life, mode.DEFALUT_LIFE_COUNT - mode.DEFALUT_BOSS_DIE);
+    EXPECT_EQ(CurrentRun().Round, mode.BOSS_SPAWN_ROUND + 1);
+}
+
+// A new player in the idle lobby, past the tutorial.
+class MapSelect : public GameTest {
+protected:
+    MapSelect() { Play({"include tests/journeys/steps/lobby.drive", "include tests/journeys/steps/tutorial.drive"}); }
+    PInfinityMap Opened() {
+        Play({"tap btGameStart", "until popup PopupBoxMapselect"});
+        const PInfinityMap map = UserManager::Ins().selectMap;
+        Play({"back", "until gone PopupBoxMapselect"});
+        return map;
+    }
+    static std::string Key() { return UserManager::Ins().userNumber + "mapSelect"; }
+};
+
+TEST_F(MapSelect, ARememberedMapThatIsNotOwnedFallsBackToTheMeadow) {
+    Preferences::SetInt(Key(), int(PInfinityMap::Blue));
+    EXPECT_EQ(Opened(), PInfinityMap::Normal);
+    EXPECT_EQ(Preferences::GetInt(Key()), int(PInfinityMap::Normal));
+
+    Play({"grant infinitemap.2", "tap btGameStart", "tap btMapBlue", "back"});
+    EXPECT_EQ(Opened(), PInfinityMap::Blue);
+}
+
+}  // namespace
