@@ -84,6 +84,23 @@ TEST_F(AssetReferences, EverySoundAndPieceOfMusicExists) {
     for (const std::string& name : names) EXPECT_TRUE(Resources::FindFile("Audio/BGM/" + name + ".wav")) << name;
 }
 
+TEST_F(AssetReferences, EveryPopupThatTheCodeOpensHasATemplate) {
+    const std::regex type(R"re(PopupBoxType::(\w+))re");
+    std::set<std::string> named;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("src")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path());
+        const std::string code{std::istreambuf_iterator<char>(in), {}};
+        for (std::sregex_iterator it(code.begin(), code.end(), type), end; it != end; ++it) named.insert((*it)[1]);
+    }
+    ASSERT_TRUE(named.contains("PopupBoxYesNo"));
+    // Screens that are named already but not built yet.
+    const std::set<std::string> unbuilt{"PopupBoxArenaLobby", "PopupBoxRentalInfo"};
+    for (const std::string& name : named) {
+        if (!unbuilt.contains(name)) EXPECT_TRUE(Resources::HasTemplate("PopupBox/Prefab/" + name)) << name;
+    }
+}
+
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file);
     return {std::istreambuf_iterator<char>(in), {}};
