@@ -5,6 +5,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "platform/system/Resources.h"
+#include "platform/system/Settings.h"
 #include "support/GameTest.h"
 
 // The code names its pictures, sounds and templates by literal paths. A typo shows only when that one screen is
@@ -99,6 +100,23 @@ TEST_F(AssetReferences, EveryPopupThatTheCodeOpensHasATemplate) {
     for (const std::string& name : named) {
         if (!unbuilt.contains(name)) EXPECT_TRUE(Resources::HasTemplate("PopupBox/Prefab/" + name)) << name;
     }
+}
+
+// A missing setting throws where it is read, which may be deep inside a screen that tests seldom reach.
+TEST_F(AssetReferences, EverySettingThatTheCodeReadsExists) {
+    const std::regex setting(R"re(Settings::Get\("(\w+)"\))re");
+    std::set<std::string> names;
+    for (const char* folder : {"src", "tools"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+            std::ifstream in(entry.path());
+            const std::string code{std::istreambuf_iterator<char>(in), {}};
+            for (std::sregex_iterator it(code.begin(), code.end(), setting), end; it != end; ++it)
+                names.insert((*it)[1]);
+        }
+    }
+    ASSERT_TRUE(names.contains("supportMail"));
+    for (const std::string& name : names) EXPECT_NO_THROW(Settings::Get(name)) << name;
 }
 
 std::string ReadAll(const std::filesystem::path& file) {
