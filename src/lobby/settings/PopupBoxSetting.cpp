@@ -114,6 +114,7 @@ void PopupBoxSetting::OnAccountDeleted(bool success) {
 // The login scene is loaded without the loading scene, so the popups are closed here.
 void PopupBoxSetting::LogoutSet() {
     UserManager::ForgetQuestsSeen();
+    UserManager::Ins().signOutCheck = true;
     PlayFabManager::Ins().LogOutPlayFab();
     if (FacebookLogin& facebook = Services::Get<FacebookLogin>(); facebook.IsLoggedIn()) facebook.LogOut();
     LoadManager::beforeScene = SceneType::Lobby;
