@@ -27,9 +27,10 @@ void PopupBoxMyRoomTraining::Build() {
         Ref<Button>& start = btTrainingStart.emplace_back();
         TrainingSetting& setting = trainingsetting.emplace_back(TrainingSetting{{}, kind});
         const ui::Node cover =
-            ui::Stack(
-                {ui::Solid(Palette::Ink.WithAlpha(0.6f)).Overlay(),
-                 ui::Column({ui::Icon("UI/Icon/Lock", 100), ui::Outlined(Str::TrainingLocked).FontSize(36)}).Gap(8)})
+            ui::Stack({ui::Image("UI/Kit/Round").Stretch().Color(Palette::Ink.WithAlpha(0.6f)).Overlay(),
+                       ui::Column({ui::Icon("UI/Icon/Lock", 100), ui::Outlined(Str::TrainingLocked).FontSize(36)})
+                           .Gap(8)
+                           .At(Anchor::Top, {0, 90})})
                 .Overlay()
                 .BlockInput()
                 .Bind(setting.ObjClose);
