@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
 #include "arena/battle/Registry.h"
+#include "arena/lobby/Registry.h"
+#include "arena/party/Registry.h"
 #include "battle/popups/Registry.h"
 #include "battle/run/Registry.h"
 #include "core/Registry.h"
@@ -60,6 +62,8 @@ void InstallGame(const Options& options) {
     RegisterShopMailRoom();
     RegisterDraws();
     RegisterArenaBattle();
+    RegisterArenaParty();
+    RegisterArenaLobby();
 }
 
 void StartGame(const Options& options) {

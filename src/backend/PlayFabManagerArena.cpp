@@ -203,6 +203,7 @@ void PlayFabManager::ExtendSlimeReq(int SlimeId) {
 void PlayFabManager::DischargeSlimeReq(int SlimeId) {
     CloudCall(EServerFunction::DischargeSlime, {{"Id", SlimeId}})
         .Fails(OnDischargeSlimeAck, -1)
-        .Send({SaveUnbuiltSlimes("PartyInfo"), Store("PartyInfo", UserManager::Ins().arenaMyPartyInfo),
+        .Send({SaveUnbuiltSlimes("PartyInfo"),
+               StoreParty("PartyInfo", UserManager::Ins().arenaMyPartyInfo, Build::ForDisplay),
                Then([this, SlimeId] { OnDischargeSlimeAck.Publish(SlimeId); })});
 }

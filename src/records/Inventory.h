@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/base/Format.h"
 #include "platform/base/Record.h"
 
 // OR is Darazadezu, SA sapphire and SS slime stone. Gold exists only inside a run.
@@ -18,6 +19,12 @@ inline std::string ItemIdOf(EItemClass itemClass, int number) {
 // The ticket of both the Infinite mode and the arena.
 inline std::string TicketItemId() {
     return ItemIdOf(EItemClass::ticket, 1);
+}
+
+// "hh:mm:ss" until the backend's next day, when the tickets are refilled.
+inline std::string RefillCountdown(DateTime now) {
+    const TimeSpan left = now.Date().AddDays(1) - now;
+    return Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds());
 }
 
 struct BuffOnOff {

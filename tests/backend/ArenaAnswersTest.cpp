@@ -53,15 +53,18 @@ TEST_F(ArenaAnswersTest, EachPartyIsBuiltOnceAndOnlyABattleMultipliesHp) {
 }
 
 TEST_F(ArenaAnswersTest, ABuffChangeRebuildsThePartyOfTheLatestAnswer) {
-    const std::pair<std::function<void()>, std::string> replacements[] = {
-        {[&] { client.GetArenaInfoReq(); }, "PartyInfo"},
-        {[&] { client.SetArenaPartyReq({9}); }, "ArenaPartyInfo"},
-        {[&] { client.StartArenaReq("P2", false); }, "MyPartyInfo"},
-        {[&] { client.DischargeSlimeReq(4); }, "PartyInfo"}};
-    for (const auto& [request, key] : replacements) {
+    // Each answer's party is shown built at once, and a buff change builds it anew from the answer's own slimes.
+    const std::tuple<std::function<void()>, std::string, std::string> replacements[] = {
+        {[&] { client.GetArenaInfoReq(); }, "PartyInfo", "9:220/300"},
+        {[&] { client.SetArenaPartyReq({9}); }, "ArenaPartyInfo", "9:220/300"},
+        {[&] { client.StartArenaReq("P2", false); }, "MyPartyInfo", "9:220/3000"},
+        {[&] { client.DischargeSlimeReq(4); }, "PartyInfo", "9:220/300"}};
+    for (const auto& [request, key, built] : replacements) {
         EnterArena();
         request();
         backend.Return({{key, ToJsonText(Party({9}))}});
+        EXPECT_EQ(OwnStats(), built) << key;
+        EXPECT_EQ(user.arenaMyPartyInfo.ArenaSlimeInfos.at(0).parts.body, 5) << key;
         OpenBuff();
         OpenBuff();
         EXPECT_EQ(OwnStats(), "9:210/300") << key;

@@ -1,7 +1,11 @@
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
+#include "local/backend/Ledger.h"
+#include "local/backend/LocalBackend.h"
+#include "platform/base/Format.h"
 #include "platform/base/Lists.h"
 #include "platform/system/Application.h"
+#include "platform/system/Services.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -48,6 +52,26 @@ TEST_F(MarketScreen, ClosingForgetsTodaysSaleAndACardOpensOneDetailPopup) {
     EXPECT_TRUE(UserManager::Ins().todayNFTSellLists.empty());
 }
 
+TEST_F(MarketScreen, TheSaleClockMovesOnceAMinuteOfGameTime) {
+    OpenMarket();
+    const auto expectClock = [this](TimeSpan left) {
+        const std::pair<const char*, int> parts[] = {
+            {"txDays", left.Days()}, {"txHours", left.Hours()}, {"txMinutes", left.Minutes()}};
+        for (const auto& [name, value] : parts) {
+            driver.RunLine(Format("expect saleClock/{0} {1}", name, value / 10));
+            driver.RunLine(Format("expect saleClock/{0}1 {1}", name, value % 10));
+        }
+    };
+    const TimeSpan start = UserManager::Ins().sellTimeLeft;
+    expectClock(start);
+    Play({"wait 55"});
+    expectClock(start);
+    Play({"wait 6"});
+    expectClock(start - TimeSpan::FromMinutes(1));
+    EXPECT_EQ(UserManager::Ins().sellTimeLeft, start - TimeSpan::FromMinutes(1));
+    EXPECT_TRUE(UserManager::Ins().sellTimeCheck);
+}
+
 // The sale is open for six days from the first start, and then rests for one.
 TEST_F(MarketScreen, TheCountdownOpensWhileTheStallRestsAndLeadsToTheMarket) {
     OpenMarket();
@@ -82,6 +106,24 @@ TEST_F(MarketScreen, APurchasePlaysTheEffectReloadsTheSaleAndFillsTheCollection)
 
     Play({"back", "until gone PopupBoxSlimeHIden", "tap btCollection", "until popup PopupBoxSlimeCollection",
           "until hidden dontTouchPanel 5", "expect txUID #5", "tap btDetail", "until visible slimeInfo"});
+}
+
+// The balance is left at just the cheapest price.
+TEST_F(MarketScreen, TheBuyButtonSaysWhyItIsCoveredAndAnEndedSaleRefuses) {
+    OpenMarket();
+    const std::string wallet = UserManager::Ins().walletAccountID;
+    dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([&](local::Context& title) {
+        local::Ledger(title).Debit(wallet, local::Tokens::Whole(950));
+    });
+    Play({"tap tabMarket", "tap DDmarket", "tap Option3", "tap Cell[0]/btSlime", "until popup PopupBoxSlimeInfo",
+          "expect txBuyCost 800", "until visible objDontTouchButton 1", "expect txDontTouch Not enough Vemo", "back",
+          "until gone PopupBoxSlimeInfo"});
+
+    UserManager::Ins().sellTimeCheck = false;
+    Play({"tap btReset", "tap Cell[0]/btSlime", "until popup PopupBoxSlimeInfo", "expect txBuyCost 50",
+          "until hidden objDontTouchButton 1", "tap btBuy", "until popup PopupBoxYes",
+          "contains PopupBoxYes/desc This sale has ended"});
+    EXPECT_FALSE(PopupBox::Ins().IsOpen(PopupBoxBuyNFTNemonic));
 }
 
 }  // namespace

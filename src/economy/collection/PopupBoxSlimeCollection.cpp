@@ -95,6 +95,9 @@ void PopupBoxSlimeCollection::Build() {
         .Overlay()
         .Into(Host());
     ui::View<UiSlimeDetailInfo>().Bind(slimeInfo).Overlay().Hidden().Into(Host());
+    for (const ColorTg& toggle : colorToggle) {
+        toggle.tgColor->onValueChanged.Subscribe(this, [this](bool) { Refilter(); });
+    }
     collectSlimeList->onCellCreated.Subscribe(this, [this](Ref<UICollectSlimeSlot> cell) { cell->collection = this; });
 }
 
@@ -149,10 +152,7 @@ void PopupBoxSlimeCollection::OnSerials(bool success) {
 void PopupBoxSlimeCollection::OnSlimeList(const std::vector<NFTData>& list) {
     if (list.empty()) return EmptySlime(true);
     sellTodayList = list;
-    for (const ColorTg& toggle : colorToggle) {
-        toggle.tgColor->SetOn(true, false);
-        toggle.tgColor->onValueChanged.Subscribe(this, [this](bool) { Refilter(); });
-    }
+    for (const ColorTg& toggle : colorToggle) toggle.tgColor->SetOn(true, false);
     Refilter();
     After(kUnblockSeconds, [this] { dontTouchPanel->SetActive(false); });
 }

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "records/Nft.h"
+#include "records/SlimeSort.h"
 
-// The orders of a slime list. The market sorts by the first four.
-NAMED_ENUM(ESort, LPrice, HPrice, LID, HID, LCP, HCP, LLV, HLV, LStar, HStar);
+// The market sorts by the first four orders of `ESort`.
 // The tabs of the market.
 NAMED_ENUM(ESlimeMarketButton, DashBoard, Limited, Market, Codex, Trade);
 

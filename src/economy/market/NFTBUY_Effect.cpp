@@ -82,7 +82,8 @@ void NFTBUY_Effect::OnEnable() {
     After(0.3, [this] {
         if (const auto& bought = UserManager::Ins().buyNFTProperty) slimeImageSet->Init(*bought);
     });
-    anim->SetInt("buyNFT", user.buyNFTGrade);
+    // A grade without an animation of its own plays the plainest, so that the effect can always be closed.
+    anim->SetInt("buyNFT", std::clamp(user.buyNFTGrade, 1, SlimeLook::kGradeCount));
     Run(NFTAnimCheck(Ref(this)));
 }
 

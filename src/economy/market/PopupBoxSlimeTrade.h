@@ -62,7 +62,7 @@ private:
     WIDGET(Dropdown, DDmarket);
     WIDGET(Label, txVemotoken);
     WIDGET(Label, txOnSale);
-    WIDGET(SaleCountdown, countdown);
+    WIDGET(SaleCountdown, saleClock);
     WIDGET(GameObject, FilterParent);
     WIDGET(GameObject, SlimeLayoutGroup);
     WIDGET(GameObject, ClassLayoutGroup);

@@ -41,9 +41,12 @@ void NFTCardBase::OnClickSlime() {
 
 void UINFTSlimeFrame::Build() {
     const ui::Node price = ui::Row({ui::Icon("UI/Vemo", 44), ui::Label(txCost).FontSize(34)}).Gap(8);
-    const ui::Node breed =
-        ui::Row({ui::Icon("UI/Icon/Gift", 30), ui::Label(txBreedCount).FontSize(24).Color(Palette::Muted)}).Gap(4);
-    const ui::Node card = ui::Card(Tone::Blue, {Picture()}, {ui::Row({price, ui::Spacer(), breed}).FillX()});
+    const ui::Node breed = ui::Row({ui::Icon("UI/Icon/Gift", 30), ui::Outlined(txBreedCount).FontSize(24)})
+                               .Gap(4)
+                               .Padding(10, 2, 14, 8)
+                               .Background(ui::Skin("Button", Tone::Muted))
+                               .At(Anchor::TopRight, {-4, 6});
+    const ui::Node card = ui::Card(Tone::Blue, {Picture().Add(breed)}, {price});
     card_ = card.Fill().object;
     ui::Content(*this, ui::Tappable({card}).Name("btSlime").Fill().OnClick(this, &NFTCardBase::OnClickSlime));
 }

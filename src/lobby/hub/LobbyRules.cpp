@@ -10,11 +10,6 @@ bool IsStartBlocked(const ManageData& schedule, DateTime now) {
            (schedule.userKickTimeStart() < time && time < schedule.userKickTimeEnd());
 }
 
-std::string RefillCountdown(DateTime now) {
-    const TimeSpan left = now.Date().AddDays(1) - now;
-    return Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds());
-}
-
 const ItemInstance* FindBoostItem(const std::vector<ItemInstance>& items, EBuffName boost) {
     const std::string number = std::to_string(int(boost));
     return FindIf(items, [&](const ItemInstance& item) { return Contains(item.DisplayName, number); });

@@ -3,15 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "core/player/TicketRefill.h"
 #include "platform/services/ItemInstance.h"
 #include "records/Config.h"
 #include "records/Inventory.h"
 
 // Whether the schedule forbids a new run at that UTC time.
 bool IsStartBlocked(const ManageData& schedule, DateTime now);
-
-// "hh:mm:ss" until the backend's next day, when the tickets are refilled.
-std::string RefillCountdown(DateTime now);
 
 // The first item that grants the boost, or null.
 const ItemInstance* FindBoostItem(const std::vector<ItemInstance>& items, EBuffName boost);

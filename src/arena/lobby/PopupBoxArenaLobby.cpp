@@ -1,0 +1,259 @@
+#include "arena/lobby/PopupBoxArenaLobby.h"
+
+#include "arena/cards/TierLook.h"
+#include "arena/lobby/ArenaLobbyRules.h"
+#include "backend/PlayFabManager.h"
+#include "backend/TitleData.h"
+#include "core/audio/AudioManager.h"
+#include "core/player/UserManager.h"
+#include "core/popup/Dialogs.h"
+#include "core/popup/params/PopupBoxArenaRefreshParam.h"
+#include "core/popup/params/PopupBoxArenaResultChartParam.h"
+#include "core/scenes/LoadManager.h"
+#include "core/strings/JsonManager.h"
+#include "economy/slime/SkillInfo.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
+#include "strings/Arena.h"
+
+namespace {
+
+PopupParam Middle() {
+    return MakeParam(PopupCanvasType::Popup_Middle, true);
+}
+
+}  // namespace
+
+void PopupBoxArenaLobby::OnStart() {
+    UserManager& user = UserManager::Ins();
+    PlayFabManager& backend = PlayFabManager::Ins();
+    user.LoadingSetActive(true);
+    defenceCheck = SeasonCheck = false;
+    user.ArenaBattleEndCheck = false;
+    AudioManager::Ins().NoneDelayBGMPlay("Arena_Lobby");
+
+    user.OnClickArenaBasicInfo.Subscribe(this, &PopupBoxArenaLobby::OnSlimeTapped);
+    backend.OnReGetArenaInfoAck.Subscribe(this, [this](bool changed) {
+        if (!changed) return;
+        ArenaMyTeamSet();
+        ArenaEnemySet();
+    });
+    backend.OnGetArenaInfoAck.Subscribe(this, &PopupBoxArenaLobby::OnArenaInfo);
+    backend.OnGetArenaDetailLogAck.Subscribe(this, &PopupBoxArenaLobby::OnDetailLogAnswer);
+    backend.OnGetInventoryInfo.Subscribe(this, &PopupBoxArenaLobby::OnInventory);
+    backend.OnRefreshArenaOpponentAck.Subscribe(this, &PopupBoxArenaLobby::OnRefreshAnswer);
+    backend.OnGetArenaBattleLogAck.Subscribe(this, &PopupBoxArenaLobby::OnDefenceLogAnswer);
+    backend.OnGetArenaSeasonHistoryAck.Subscribe(this, &PopupBoxArenaLobby::OnSeasonHistoryAnswer);
+    backend.OnStartArenaAck.Subscribe(this, &PopupBoxArenaLobby::OnStartAnswer);
+    user.SaTextSet.Subscribe(this, [this](bool set) {
+        if (set) SetSa();
+    });
+    user.ArenaLobbyPopupClose.Subscribe(this, [this](bool close) {
+        if (!close) return;
+        keepArenaState_ = true;
+        CloseSelf();
+    });
+    SetSa();
+    backend.GetUserInventory();
+}
+
+void PopupBoxArenaLobby::OnInventory(bool success) {
+    if (!success) {
+        // The backend client has told the player why; the lobby does not stay behind a cover that nothing lifts.
+        UserManager::Ins().LoadingSetActive(false);
+        return OnClickClose();
+    }
+    SetSa();
+    UIReflash();
+    PlayFabManager::Ins().OnGetCatalogItems.Publish(true);
+    PlayFabManager::Ins().GetArenaInfoReq();
+}
+
+void PopupBoxArenaLobby::OnArenaInfo(bool success) {
+    UserManager::Ins().LoadingSetActive(false);
+    if (!success) return OnClickClose();
+    const bool firstVisit = !UserManager::Ins().userInfo.isArenaTutorial;
+    objTutoText->SetActive(firstVisit);
+    objTutoFinger->SetActive(firstVisit);
+    MySeasonRankDataSet();
+    ArenaEnemySet();
+    ArenaMyTeamSet();
+    OnClickTab(EArenaLobbyInfo::OpponentsList);
+}
+
+void PopupBoxArenaLobby::UIReflash() {
+    if (!TitleTable<ConstValue>().empty()) ticketMaxCount = TitleRow<ConstValue>().TicketMaxCount;
+    if (UserManager::Ins().TicketCount() > 0) {
+        ShowTicketCount();
+    } else {
+        Run(ticketCountCheck());
+    }
+    SetSa();
+}
+
+void PopupBoxArenaLobby::ShowTicketCount() {
+    txTicketCount->SetText(Format("{0}/{1}", UserManager::Ins().TicketCount(), ticketMaxCount));
+}
+
+void PopupBoxArenaLobby::SetSa() {
+    txSa->SetText(FormatNumber(UserManager::Ins().GetVirualCurrencyByType(ECurrency::SA)));
+}
+
+Routine PopupBoxArenaLobby::ticketCountCheck() {
+    if (std::exchange(isTicketCourInit, true)) co_return;
+    UserManager& user = UserManager::Ins();
+    while (user.TicketCount() <= 0) {
+        txTicketCount->SetText(RefillCountdown(user.nowTime()));
+        co_await Seconds(1);
+    }
+    ShowTicketCount();
+    isTicketCourInit = false;
+}
+
+void PopupBoxArenaLobby::MySeasonRankDataSet() {
+    UserManager& user = UserManager::Ins();
+    if (const ArenaSeasonInfo* season = FindCurrentSeason(TitleTable<ArenaSeasonInfo>(), user.nowTime())) {
+        txSeasonInfo->SetText(season->SeasonNo == -1 ? Tr(Str::ArenaPreSeason)
+                                                     : Tr(Str::ArenaSeason, season->SeasonNo));
+        txSeasonLeftDate->SetText(Tr(Str::ArenaSeasonDaysLeft, SeasonDaysLeft(*season, Time::UtcNow())));
+    }
+    const int tier = user.arenaRecord["Tier"];
+    imgRank->SetSprite(TierLook::Badge(tier));
+    imgRankPlate->SetSprite(TierLook::Plate(tier));
+    txRank->SetText(TierLook::Name(tier));
+    const int rank = user.arenaRecord["Rank"];
+    txRanking->SetText(rank != 0 ? Tr(Str::ArenaRank, rank) : "-");
+    txWin->SetText(std::to_string(user.arenaInfo.Win));
+    txDraw->SetText(std::to_string(user.arenaInfo.Draw));
+    txLose->SetText(std::to_string(user.arenaInfo.Lose));
+    txRP->SetText(Tr(Str::ArenaRankPoints, FormatNumber(user.arenaInfo.Score)));
+}
+
+void PopupBoxArenaLobby::ArenaEnemySet() {
+    for (const Ref<EnemyDataContent>& row : enemyContents) row->SetEnemyData();
+    objNoOpponents->SetActive(UserManager::Ins().opponentInfosPartyInfoList.empty());
+}
+
+void PopupBoxArenaLobby::ArenaMyTeamSet() {
+    myTeamInfo->SetMyTeam();
+}
+
+void PopupBoxArenaLobby::OnTabButton(EArenaLobbyInfo tab) {
+    PlayFabManager& backend = PlayFabManager::Ins();
+    if (tab == EArenaLobbyInfo::DefenceLog && !std::exchange(defenceCheck, true)) {
+        UserManager::Ins().LoadingSetActive(true);
+        backend.GetArenaBattleLogReq();
+    } else if (tab == EArenaLobbyInfo::SeaswonReward && !std::exchange(SeasonCheck, true)) {
+        UserManager::Ins().LoadingSetActive(true);
+        backend.GetArenaSeasonHistoryReq();
+    }
+    OnClickTab(tab);
+}
+
+void PopupBoxArenaLobby::OnClickTab(EArenaLobbyInfo tab) {
+    const bool opponents = tab == EArenaLobbyInfo::OpponentsList;
+    if (opponents) {
+        const bool closed = UserManager::Ins().arenaIsInspection;
+        objAda->SetActive(closed);
+        objPlayList->SetActive(!closed);
+    }
+    objRefreshButton->SetActive(opponents);
+    for (const ArenaLobbyListInfo& entry : arenaLobbyListInfo) {
+        const bool chosen = entry.arenaLobbyInfo == tab;
+        entry.btOnList->SetSkin(ui::Skin("Button", chosen ? Tone::Gold : Tone::Cream));
+        entry.objArenaLobbyList->SetActive(chosen);
+    }
+}
+
+void PopupBoxArenaLobby::OnRefreshAnswer(bool success) {
+    UserManager::Ins().LoadingSetActive(false);
+    if (!success) return;
+    SetSa();
+    ArenaEnemySet();
+    PlayFabManager::Ins().OnGetCatalogItems.Publish(true);
+}
+
+void PopupBoxArenaLobby::OnDefenceLogAnswer(bool success) {
+    UserManager::Ins().LoadingSetActive(false);
+    if (success) return arenaLobbyDefence->Init();
+    defenceCheck = false;
+    OnClickTab(EArenaLobbyInfo::OpponentsList);
+}
+
+void PopupBoxArenaLobby::OnSeasonHistoryAnswer(bool success) {
+    UserManager::Ins().LoadingSetActive(false);
+    if (success) return arenaLobbySeason->Init();
+    SeasonCheck = false;
+    OnClickTab(EArenaLobbyInfo::OpponentsList);
+}
+
+void PopupBoxArenaLobby::OnDetailLogAnswer(bool success) {
+    UserManager::Ins().LoadingSetActive(false);
+    if (!success) return;
+    const ArenaBattleLogDB& log = UserManager::Ins().arenaBattleDetailLogDB;
+    auto chart = MakeParam<PopupBoxArenaResultChartParam>(PopupCanvasType::Popup_Middle, true);
+    chart->arenaMyPartyInfo = log.GameData.opponentPartyInfo;
+    chart->arenaOpponentPartyInfo = log.GameData.myPartyInfo;
+    chart->battleResult = log.Status;
+    chart->endTime = log.GameData.endTime;
+    PopupBox::Ins().Show(PopupBoxType::PopupBoxArenaResultChart, chart);
+}
+
+void PopupBoxArenaLobby::OnStartAnswer(bool success) {
+    UserManager::Ins().LoadingSetActive(false);
+    if (!success) return;
+    UserManager::Ins().ArenaLobbyPopupClose.Publish(true);
+    LoadManager::LoadScene(SceneType::Arena, SceneType::Lobby);
+}
+
+void PopupBoxArenaLobby::OnSlimeTapped(const ArenaSlimeInfo& slime) {
+    objBasicSlimeInfo->BasicSlimeInfoInit(slime, SkillInfo(slime).Icon(), false);
+}
+
+void PopupBoxArenaLobby::OnClickRefresh() {
+    auto offer = MakeParam<PopupBoxArenaRefreshParam>(PopupCanvasType::Popup_Middle, true);
+    offer->subAds.Subscribe(this, [](bool watched) {
+        Log::Info("OnClickRefresh subAds => {0}", watched);
+        if (!watched) return;
+        UserManager::Ins().LoadingSetActive(true);
+        PlayFabManager::Ins().RefreshArenaOpponentReq(true);
+    });
+    PopupBox::Ins().Show(PopupBoxType::PopupBoxArenaRefresh, offer);
+}
+
+void PopupBoxArenaLobby::OnClickRankingInfo() {
+    UserManager::Ins().LoadingSetActive(true);
+    PopupBox::Ins().Show(PopupBoxType::PopupBoxArenaRanking, Middle());
+}
+
+void PopupBoxArenaLobby::OnClickBuff() {
+    PopupBox::Ins().Show(PopupBoxType::PopupBoxArenaBuff, Middle());
+}
+
+void PopupBoxArenaLobby::OnClickTeamSetting() {
+    if (!UserManager::Ins().userInfo.isArenaTutorial) {
+        PlayFabManager::Ins().TutoDoneReq(ETutorial::Arena);
+        HideTutorial();
+    }
+    PopupBox::Ins().Show(PopupBoxType::PopupBoxArenaTeam, Middle());
+}
+
+void PopupBoxArenaLobby::HideTutorial() {
+    objTutoText->SetActive(false);
+    objTutoFinger->SetActive(false);
+}
+
+void PopupBoxArenaLobby::OnClickTierRewardInfo() {
+    PopupBox::Ins().Show(PopupBoxType::PopupBoxArenaTierRewardInfo, Middle());
+}
+
+// Every way out but a battle or the shop leaves the arena: the back key as well as the close button.
+void PopupBoxArenaLobby::Close() {
+    if (keepArenaState_) return;
+    PlayFabManager::Ins().OnExitArenaLobby.Publish(true);
+    UserManager::Ins().ArenaInit();
+}
+
+void PopupBoxArenaLobby::OnClickClose() {
+    CloseSelf();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The arena lobby and the popups it opens of its own.
+void RegisterArenaLobby();
