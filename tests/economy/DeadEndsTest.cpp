@@ -141,6 +141,13 @@ const std::vector<DeadEndRow> kMarketRows = {
      {kWalletLobby, "tap btTokenMenu"},
      {"tap btNFTMarket"},
      {"tap btNFTMarket", "until popup PopupBoxSlimeHIden", "until hidden dontTouchPanel 5"}},
+    // A minute before the next sale the stall shows its countdown, whose button then opens the market.
+    {"Countdown",
+     "GetNFTExchange",
+     {kWalletLobby, "skip 167.98", "tap btTokenMenu", "tap btNFTMarket", "until popup PopupBoxCount", "wait 70",
+      "expect txseconds 0"},
+     {"tap btConfirm"},
+     {"tap btNFTMarket", "until popup PopupBoxSlimeHIden", "until hidden dontTouchPanel 5"}},
     {"Market", "GetNFTSerialNumbers", {kWalletLobby, "tap btTokenMenu"}, {"tap btNFTMarket"}, kMarketAgain},
     {"Market", "GetTokenBalance", {kWalletLobby, "tap btTokenMenu"}, {"tap btNFTMarket"}, kMarketAgain},
     {"Market",
