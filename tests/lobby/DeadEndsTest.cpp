@@ -98,6 +98,14 @@ const std::vector<DeadEndRow> kRows = {
       "tap GainSlimeContentParent/SlimeCard[0]", "tap PopupBoxMyRoomTrainingSelect/btTraining",
       "until popup PopupBoxMyRoomTrainingResult"},
      {"tap PopupBoxMyRoomTrainingSelect/btTraining", "until popup PopupBoxMyRoomTrainingResult"}},
+    // An e-mail account signs in once more to be deleted. The e-mail sign-in is gone by the time the request fails, so
+    // the account is then deleted like a guest's, with a typed code.
+    {"EmailDelete",
+     "DeleteAccount",
+     {"include tests/journeys/steps/email-lobby-with-wallet.drive", "tap btSetting", "tap btTabAccount", "tap btDelete",
+      "tap btYes", "type emailInputField bloop@example.org", "type pwInputField wobble42"},
+     {"tap btConfirm"},
+     {"tap btDelete", "tap btYes", "retype txRandom IpRandom", "tap btConfirm", "until scene Login"}},
     // A guest links a verified e-mail account from the lobby.
     {"EmailLink",
      "LinkCustomID",
