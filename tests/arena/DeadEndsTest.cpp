@@ -54,6 +54,12 @@ const std::vector<DeadEndRow> kRows = {
      {"until gone PopupBoxArenaRanking", "tap btRanking", "until popup PopupBoxArenaRanking",
       "until gone PopupBoxLoading"}},
     {"ArenaLobby", "StartArena", kFought, kFight, kFight + std::vector<std::string>{"until scene Arena"}},
+    // Without tickets a battle offers the shop, which is reached from the hub.
+    {"TicketBuy",
+     "GetUserData",
+     kFought + std::vector<std::string>{"use tickets", "tap Enemy[0]/btBattle", "until popup PopupBoxArenaTicketBuy"},
+     {"tap btGoToShop"},
+     {"until gone PopupBoxArenaLobby", "tap btShop", "until popup PopupBoxShop"}},
     // The first visit to the party editor also records that the arena has been shown.
     {"Team",
      "TutoDone",
