@@ -115,6 +115,7 @@ void PopupBoxSetting::OnAccountDeleted(bool success) {
 // signs out of Play Games too, and no "signed out" flag is kept, as nothing would read it.
 void PopupBoxSetting::LogoutSet() {
     UserManager::ForgetQuestsSeen();
+    UserManager::Ins().signOutCheck = true;
     PlayFabManager::Ins().LogOutPlayFab();
     if (FacebookLogin& facebook = Services::Get<FacebookLogin>(); facebook.IsLoggedIn()) facebook.LogOut();
     LoadManager::beforeScene = SceneType::Lobby;
