@@ -6,9 +6,7 @@
 #include "strings/Market.h"
 
 void UINFTSlimeLimited::Build() {
-    const ui::Node lock = ui::Stack({ui::Solid(Palette::Ink.WithAlpha(0.55f)).Fill(), ui::Icon("UI/Icon/Lock", 110)})
-                              .Bind(objLock)
-                              .Overlay();
+    const ui::Node lock = ui::Stack({ui::Veil(), ui::Icon("UI/Icon/Lock", 110)}).Bind(objLock).Overlay();
     const ui::Node price = ui::Row({ui::Icon("UI/Vemo", 44), ui::Label(txCost).FontSize(34)}).Gap(8);
     const ui::Node stock =
         ui::Row({ui::Label(Str::MarketRemain).Muted().FontSize(24), ui::Label(txRemain).FontSize(30)}).Gap(8);
