@@ -5,6 +5,7 @@
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
 #include "core/popup/PopupBox.h"
+#include "core/popup/params/PopupBoxArenaDetailBuffParam.h"
 #include "core/strings/JsonManager.h"
 #include "economy/slime/SkillInfo.h"
 #include "strings/Arena.h"
@@ -63,7 +64,9 @@ void ArenaRankingPlayerContent::Init(const ArenaPartyInfo& party) {
 }
 
 void ArenaRankingPlayerContent::OnClickBuff() {
-    PopupBox::Ins().Show(PopupBoxType::PopupBoxArenaDetailBuff, MakeParam(PopupCanvasType::Popup_Top, true));
+    auto buffs = MakeParam<PopupBoxArenaDetailBuffParam>(PopupCanvasType::Popup_Top, true);
+    buffs->arenaBuffInfo = arenaPartyInfo.ArenaBuffInfos;
+    PopupBox::Ins().Show(PopupBoxType::PopupBoxArenaDetailBuff, buffs);
 }
 
 void PopupBoxArenaRanking::Build() {

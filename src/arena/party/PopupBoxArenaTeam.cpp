@@ -221,6 +221,7 @@ void PopupBoxArenaTeam::OnClickSlimeColorSet(int slimeClass) {
     if (PopupBoxArenaSlimeCheck* toggle = FindBy(FindSlimeTypeList, &ArenaClassFilter::slimeClass, slimeClass)) {
         toggle->onClickCheck = !toggle->onClickCheck;
         toggle->CheckObj->SetActive(toggle->onClickCheck);
+        toggle->imgClass->color = Palette::White.WithAlpha(toggle->onClickCheck ? 1 : 0.45f);
     }
     SetSlimeType();
 }

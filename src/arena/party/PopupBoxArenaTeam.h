@@ -8,9 +8,10 @@
 #include "core/popup/params/PopupBoxArenaTeamParam.h"
 #include "economy/slime/UISlimeBasicInfo.h"
 
-// The class toggle of the party editor's list, with its check mark.
+// The class toggle of the party editor's list, with its check mark and its badge, which fades while it is off.
 struct PopupBoxArenaSlimeCheck : ArenaClassFilter {
     Ref<GameObject> CheckObj;
+    Ref<Image> imgClass;
 };
 
 // Where the player picks the arena party, one to five owned or rented slimes. The party is a working copy that is

@@ -126,7 +126,7 @@ ui::Node PopupBoxArenaTeam::BuildTools() {
         tools.Add(
             ui::Tappable({
                              ui::Image("UI/Kit/Round").Stretch().Color(Palette::Ink.WithAlpha(0.12f)).Overlay(),
-                             ui::Icon(SlimeLook::ClassBadge(slimeClass), 62),
+                             ui::Icon(SlimeLook::ClassBadge(slimeClass), 62).Bind(toggle.imgClass),
                              ui::Icon("UI/Kit/CheckOn", 36).Bind(toggle.CheckObj).At(Anchor::BottomRight, {-4, -4}),
                          })
                 .Name("btClass" + EnumName(PNFTSlimeClass(slimeClass)))
