@@ -101,7 +101,7 @@ const std::vector<DeadEndRow> kRows = {
     // A guest links a verified e-mail account from the lobby.
     {"EmailLink",
      "LinkCustomID",
-     {kLobby, "tap btLogin", "tap btRegister", "include tests/journeys/steps/sign-up-by-email.drive",
+     {kLobby, "tap btLogin", "tap btRegister", "include tests/journeys/steps/sign-up-by-email.drive", "tap btYes",
       "tap InboxCard/btClose", "tap btLogin", "type emailInputField bloop@example.org", "type pwInputField wobble42",
       "tap btSignIn", "contains PopupBoxYesNo/desc isn't verified yet", "tap btYes", "tap btVerify",
       "until popup PopupBoxYes", "tap btYes"},
