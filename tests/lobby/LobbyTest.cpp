@@ -1,6 +1,7 @@
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
 #include "core/scenes/LoadManager.h"
+#include "core/wallet/WalletManager.h"
 #include "driver/Finder.h"
 #include "lobby/hub/EventBannerSwipe.h"
 #include "local/backend/LocalBackend.h"
@@ -118,6 +119,23 @@ TEST_F(Lobby, AFailedRequestLeavesTheLobbyUsable) {
             EXPECT_EQ(Time::Scale(), 1);
         }
     }
+}
+
+// Only a wallet id of its own counts as linked: until then the wallet button shows and the arena asks for a link.
+TEST_F(Lobby, TheArenaWaitsForALinkedWallet) {
+    UserManager& user = UserManager::Ins();
+    const auto refresh = [] { WalletManager::Ins().CompleteConnectRuvovWalletInLobby.Publish(true); };
+    for (const std::string& id : {std::string(), std::string("None"), std::string("0.0.None"), user.userPlayerID}) {
+        SCOPED_TRACE(id);
+        user.walletAccountID = id;
+        refresh();
+        Play({"until visible btRuvovWalletPopup", "tap btArena", "until popup PopupBoxRuvovWalletLink",
+              "contains desc You need a linked wallet", "tap btNo"});
+        EXPECT_THAT(Popups(), IsEmpty());
+    }
+    user.walletAccountID = "0.0.7";
+    refresh();
+    Play({"until hidden btRuvovWalletPopup", "tap btArena", "until popup PopupBoxArenaLobby"});
 }
 
 TEST_F(Lobby, OnlyTheChosenMenuPageStays) {

@@ -112,7 +112,7 @@ void PopupBoxSetting::OnAccountDeleted(bool success) {
 }
 
 // The login scene is loaded without the loading scene, so the popups are closed here. Signing out of the backend
-// signs out of Play Games too, and no "signed out" flag is kept, as nothing would read it.
+// signs out of Play Games too.
 void PopupBoxSetting::LogoutSet() {
     UserManager::ForgetQuestsSeen();
     UserManager::Ins().signOutCheck = true;
