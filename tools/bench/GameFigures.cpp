@@ -24,7 +24,7 @@ void Answer(Driver& driver, std::initializer_list<std::pair<PopupBoxType, const 
     }
 }
 
-// One round trip: a short run from the lobby, with or without a ticket, and back.
+// One round trip: a short run from the lobby, with or without a ticket, back, and a look into the arena.
 void PlayRound(Driver& driver) {
     driver.RunLine("tap btGameStart");
     driver.RunLine("tap PopupBoxMapselect/btYes");
@@ -37,6 +37,12 @@ void PlayRound(Driver& driver) {
     driver.RunLine("until scene Lobby");
     // The lobby may ask for a review.
     Answer(driver, {{PopupBoxType::PopupBoxYesNo, "btNo"}});
+    driver.RunLine("tap btArena");
+    driver.RunLine("until popup PopupBoxArenaLobby");
+    driver.RunLine("until gone PopupBoxLoading");
+    driver.RunLine("wait 2");
+    driver.RunLine("back");
+    driver.RunLine("until gone PopupBoxArenaLobby");
 }
 
 // A new player with a linked wallet, past the tutorial, in the idle lobby.
