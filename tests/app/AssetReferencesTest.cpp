@@ -95,11 +95,7 @@ TEST_F(AssetReferences, EveryPopupThatTheCodeOpensHasATemplate) {
         for (std::sregex_iterator it(code.begin(), code.end(), type), end; it != end; ++it) named.insert((*it)[1]);
     }
     ASSERT_TRUE(named.contains("PopupBoxYesNo"));
-    // Screens that are named already but not built yet.
-    const std::set<std::string> unbuilt{"PopupBoxArenaLobby", "PopupBoxRentalInfo"};
-    for (const std::string& name : named) {
-        if (!unbuilt.contains(name)) EXPECT_TRUE(Resources::HasTemplate("PopupBox/Prefab/" + name)) << name;
-    }
+    for (const std::string& name : named) EXPECT_TRUE(Resources::HasTemplate("PopupBox/Prefab/" + name)) << name;
 }
 
 // A missing setting throws where it is read, which may be deep inside a screen that tests seldom reach.

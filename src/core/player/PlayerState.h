@@ -81,6 +81,9 @@ struct LoginState {
 // Reset when the player leaves the arena screens.
 struct ArenaState {
     std::vector<ArenaBuffInfo> arenaBuffInfoList;
+    // The buffs of the two parties of a battle; the parties carry their own, so nothing reads these yet.
+    std::vector<ArenaBuffInfo> MyBuffInfos;
+    std::vector<ArenaBuffInfo> OpponentBuffInfos;
     ArenaEnemyInfo arenaEnemyInfo;
     ArenaInfo arenaInfo;
     ArenaInfo arenaEndInfo;
