@@ -29,8 +29,9 @@ def check(source, name, row, seen):
         if key in seen:
             sys.exit(f"{source}: {key} is already in {seen[key]}")
         seen[key] = source.name
-    if "EN" not in row:
-        sys.exit(f"{source}: {name} has no English text")
+    missing = [language for language in LANGUAGES if not row.get(language, "").strip()]
+    if missing:
+        sys.exit(f"{source}: {name} has no text in {', '.join(missing)}")
     arguments = {frozenset(re.findall(r"\{(\d+)", row[language])) for language in LANGUAGES if language in row}
     if len(arguments) > 1:
         sys.exit(f"{source}: the languages of {name} differ in their placeholders")

@@ -46,7 +46,10 @@ struct PTrainingList {
     std::vector<PTrainingData> TrainingDatas;
     RECORD(PTrainingList, TrainingDatas)
 };
-using PTrainingDone = PTrainingList;
+// On the wire this is the bare list, unlike `PTrainingList`.
+struct PTrainingDone {
+    std::vector<PTrainingData> TrainingDatas;
+};
 
 struct PCollectionData {
     std::map<int, int64_t> collectionDatas;

@@ -202,10 +202,13 @@ TEST_F(ArenaLobby, WithoutATicketTheBattleButtonLeadsToTheShop) {
     EXPECT_TRUE(UserManager::Ins().opponentInfosPartyInfoList.empty());
 }
 
-TEST_F(ArenaLobby, DecliningTheVideoStillStartsTheBattle) {
+TEST_F(ArenaLobby, AFailedStartKeepsTheLobbyAndDecliningTheVideoStillStartsTheBattle) {
     Enter();
     SetParty();
     const std::string opponent = UserManager::Ins().opponentInfosPartyInfoList.at(0).PlayFabId;
+    Play({"fail StartArena transport", "tap Enemy[0]/btBattle", "tap PopupBoxVideo/btCancel", "until popup PopupBoxYes",
+          "tap btYes", "wait 0.2"});
+    EXPECT_THAT(Popups(), testing::ElementsAre(PopupBoxArenaLobby));
     Play({"tap Enemy[0]/btBattle", "tap PopupBoxVideo/btCancel", "until scene Loading"});
     EXPECT_EQ(LoadManager::nextScene, SceneType::Arena);
     const UserManager& user = UserManager::Ins();

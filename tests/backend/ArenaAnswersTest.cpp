@@ -81,7 +81,8 @@ TEST_F(ArenaAnswersTest, TheSlimeListTakesTheOwnPartysBuffsOnceThereIsOne) {
         backend.Return({{"SlimeInfos", ToJsonText(Party({3}).ArenaSlimeInfos)}});
         return Format("{0} body {1}", Stats(user.MySlimeInfos), user.MySlimeInfos.at(0).parts.body);
     };
-    EXPECT_EQ(readSlimes(), "3:200/300 body 0");
+    // Before the arena, as in my room, the slimes still take their looks.
+    EXPECT_EQ(readSlimes(), "3:200/300 body 5");
     EnterArena();
     EXPECT_EQ(readSlimes(), "3:220/300 body 5");
 
@@ -90,6 +91,20 @@ TEST_F(ArenaAnswersTest, TheSlimeListTakesTheOwnPartysBuffsOnceThereIsOne) {
     EXPECT_EQ(Stats(user.MySlimeInfos), "3:220/300");
     EXPECT_EQ(user.MySlimeInfos.at(0).RentalDate, start);
     EXPECT_EQ(user.GetVirualCurrencyByType(ECurrency::SS), 6);
+}
+
+// A staking of 6 % for the count and 4 % for the period raises the attack of the cards outside the arena too.
+TEST_F(ArenaAnswersTest, TheSlimeListTakesTheStakingBonusAlsoBeforeTheArena) {
+    SetTable<StakingToken>(
+        {{0, int(EStakingOptionType::Count), 100, 0, 60}, {1, int(EStakingOptionType::Period), 7, 0, 40}});
+    user.StakingData = {100, 7, user.nowTime()};
+    client.GetSlimeInfoReq();
+    backend.Return({{"SlimeInfos", ToJsonText(Party({3}).ArenaSlimeInfos)}});
+    EXPECT_EQ(Stats(user.MySlimeInfos), "3:220/300");
+    EnterArena();
+    client.GetSlimeInfoReq();
+    backend.Return({{"SlimeInfos", ToJsonText(Party({3}).ArenaSlimeInfos)}});
+    EXPECT_EQ(Stats(user.MySlimeInfos), "3:242/300");
 }
 
 TEST_F(ArenaAnswersTest, AMissingBuffListCountsAsEmpty) {

@@ -89,6 +89,20 @@ TEST_F(Run, ARepeatableQuestGrowsAndShowsWhatItPaysNext) {
     EXPECT_EQ(QuestManager::NextReward(quest), 300);
 }
 
+// The kick start's gold finishes a quest as its popup opens.
+TEST_F(Run, AToastCoversNeitherThePopupOverTheRunNorTheHudControls) {
+    Play({"open PopupBoxKickstart", "until popup PopupBoxNotifiObjects", "wait 0.4"});
+    const Rect toast = Finder::ScreenRect(*Finder::Find("PopupBoxNotifiObjects/DarkPanel").at(0));
+    for (const std::string path : {"PopupBoxKickstart/Window", "PopupBoxKickstart/Ribbon", "btTowerSpawn", "btUpgrade1",
+                                   "btUpgrade2", "btUpgrade3", "objSlimeInfo", "btPercentInfo", "btQuest",
+                                   "btGameSpeed", "btPause", "txGold", "txLife", "txRound", "txTimer"}) {
+        const std::vector<GameObject*> found = Finder::Find(path);
+        ASSERT_FALSE(found.empty()) << path;
+        const Rect covered = toast.Intersection(Finder::ScreenRect(*found.front()));
+        EXPECT_EQ(covered.size.x * covered.size.y, 0) << path;
+    }
+}
+
 TEST_F(Run, AResultIsReportedOnceAndOffersNoReviveOnceReported) {
     Play({"until popup PopupBoxGameOver 900", "wait 1", "expect objRevive/txReviveSa -30"});
     const int before = UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR);

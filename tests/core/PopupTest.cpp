@@ -8,6 +8,7 @@
 using enum PopupBoxType;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -62,6 +63,30 @@ TEST_F(Popups, HigherLayersCoverLowerOnesWhateverTheOrderOfOpening) {
     Ask("bottom", {.layer = PopupCanvasType::Popup_Bottom});
     Tap("btYes");
     EXPECT_THAT(outcomes, ElementsAre("top yes"));
+}
+
+// Titles of the dialogs that can be seen, from the bottom up.
+std::vector<std::string> ShownTitles() {
+    std::vector<std::string> titles;
+    for (const GameObject* ribbon : Finder::Find("Ribbon")) titles.push_back(Finder::TextOf(*ribbon).value_or(""));
+    return titles;
+}
+
+TEST_F(Popups, ADialogHidesTheTitleOfADialogBelowWhileItsOwnLiesOnOrNearIt) {
+    const auto settle = [&] {
+        for (int frame = 0; frame < 30; ++frame) engine->RunFrame();
+    };
+    Ask("A tall question\n\n\n\n\n\n\n\nof many lines", {.title = Str::NoticeTitle});
+    Ask("A short one", {.title = Str::VideoOfferTitle});
+    settle();
+    // The short dialog's title lies well below the tall one's.
+    EXPECT_THAT(ShownTitles(), UnorderedElementsAre("Notice", "Bonus Reward"));
+    Ask("Another short one", {.title = Str::GradeLegendary});
+    settle();
+    EXPECT_THAT(ShownTitles(), UnorderedElementsAre("Notice", "Legendary"));
+    popups.CloseTop();
+    settle();
+    EXPECT_THAT(ShownTitles(), UnorderedElementsAre("Notice", "Bonus Reward"));
 }
 
 TEST_F(Popups, TheBackKeyPassesOverFixedPopupsAndStopsAtLoading) {

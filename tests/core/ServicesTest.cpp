@@ -5,6 +5,7 @@
 #include "core/strings/UIGetString.h"
 #include "core/util/Cryption.h"
 #include "core/util/EngineUtil.h"
+#include "core/util/UIFunctionLib.h"
 #include "platform/system/Preferences.h"
 #include "platform/ui/Label.h"
 #include "strings/Common.h"
@@ -103,6 +104,26 @@ TEST_F(Core, SixDigitDatesThatAreNoneMeanNextYear) {
     EXPECT_EQ(EngineUtil::ConvertIntToDateTime6(EngineUtil::ConvertDateTimeToInt6({2024, 3, 5})), DateTime(2024, 3, 5));
     for (const int bad : {50305, 241305, 240230, -240305})
         EXPECT_EQ(EngineUtil::ConvertIntToDateTime6(bad), start.AddYears(1)) << bad;
+}
+
+// The classes and stats are numbers on the wire; each names its own text, and an unknown number none.
+TEST_F(Core, ClassesStatsAndItemClassesNameTheirTextsAndIcons) {
+    JsonManager& strings = JsonManager::Ins();
+    const std::pair<int, int> classes[] = {{1, 329}, {2, 328}, {3, 330}, {4, 331}, {5, 332}, {6, 333}};
+    for (const auto& [number, text] : classes)
+        EXPECT_EQ(UIFunctionLib::GetClassString(number), strings.GetString(StringId(text))) << number;
+    const std::pair<int, int> stats[] = {{0, 336}, {1, 337}, {2, 338}, {3, 340}, {4, 339}};
+    for (const auto& [number, text] : stats)
+        EXPECT_EQ(UIFunctionLib::GetStatString(ENFTSlimeStatType(number)), strings.GetString(StringId(text))) << number;
+    for (const int unknown : {0, 7, -1}) EXPECT_EQ(UIFunctionLib::GetClassString(unknown), "") << unknown;
+    EXPECT_EQ(UIFunctionLib::GetStatString(ENFTSlimeStatType(5)), "");
+
+    EXPECT_EQ(UIFunctionLib::GetIcon(ECurrency::SA), Sprite("UI/SA"));
+    EXPECT_EQ(UIFunctionLib::GetIcon(ECurrency::SS), Sprite());
+    EXPECT_EQ(UIFunctionLib::GetIcon(EItemClass::ticket), Sprite("UI/Shop/TicketIcon_00"));
+    EXPECT_EQ(UIFunctionLib::GetIcon(EItemClass::dividend), Sprite("UI/Shop/NFT_Ticket"));
+    for (const EItemClass none : {EItemClass::None, EItemClass::shop, EItemClass::infinitemap})
+        EXPECT_EQ(UIFunctionLib::GetIcon(none), Sprite());
 }
 
 }  // namespace

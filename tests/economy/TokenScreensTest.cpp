@@ -45,7 +45,9 @@ TEST_F(TokenScreens, ASessionCheckWithoutAnAnswerEndsTheLoading) {
 
 // The staking screen's promise holds in both modes, and ends with the period.
 TEST_F(TokenScreens, AStakeRaisesTheAttackOfBothModesUntilItsEnd) {
-    Play({"tap btTokenMenu", "tap btStaking", "until popup PopupBoxSlimeNFTStaking", "tap togCount3", "tap togPeriod2",
+    // The first option of each group is chosen on opening, so the bonus shows before any tap.
+    Play({"tap btTokenMenu", "tap btStaking", "until popup PopupBoxSlimeNFTStaking",
+          "contains txStakingBonus Infinite mode attack +5%", "tap togCount3", "tap togPeriod2",
           "contains txStakingBonus +15%", "tap PopupBoxSlimeNFTStaking/btStaking", "until popup PopupBoxStakingNemonic",
           "include tests/journeys/steps/copy-wallet-key.drive", "tap btPastePrivateKey",
           "tap PopupBoxStakingNemonic/btConfirm", "until gone PopupBoxStakingNemonic", "tap btYes"});

@@ -125,6 +125,14 @@ TEST_F(Lobby, OnlyTheChosenMenuPageStays) {
           "until visible btRoulette", "tap backToMainMenu", "until hidden btRoulette", "until visible btGameStart"});
 }
 
+// A dot hidden since the lobby started comes back as soon as its flag is set again.
+TEST_F(Lobby, NoticeDotsFollowTheirFlagWhileTheLobbyIsOpen) {
+    for (const bool on : {false, true, false, true}) {
+        UserManager::Ins().SetNoticeDot(NoticeDot::Notice_Mail, on);
+        Play({on ? "until visible btMail/Dot" : "until hidden btMail/Dot"});
+    }
+}
+
 TEST_F(Lobby, BannersMoveOnByThemselvesAndFollowASwipe) {
     const GameObject& carousel = *Finder::Find("eventBanners").at(0);
     const int& banner = carousel.Require<EventBannerSwipe>().btnNumber;

@@ -161,4 +161,16 @@ TEST_F(LinkedRoom, TheSelectionSortsAndFiltersAndKeepsItsChoice) {
     Play({"expect txSelectCount 1/3"});
 }
 
+TEST_F(LinkedRoom, OnlyTheUnlockedTrainingCanBeStarted) {
+    OpenRoom();
+    Play({"until gone PopupBoxLoading", "tap btTraining", "until popup PopupBoxMyRoomTraining"});
+    std::vector<bool> open;
+    for (const char* button : {"btTrainingStart0", "btTrainingStart1", "btTrainingStart2"}) {
+        const std::vector<GameObject*> found = Finder::Find(button);
+        ASSERT_EQ(found.size(), 1) << button;
+        open.push_back(found[0]->Require<Button>().IsInteractable());
+    }
+    EXPECT_THAT(open, testing::ElementsAre(true, false, false));
+}
+
 }  // namespace

@@ -62,6 +62,47 @@ TEST_F(BackendFrame, AFunctionThatNobodyAddedIsRefused) {
     EXPECT_EQ(SignIn().Call(kSpare).code, kUnknownFunction.number);
 }
 
+// Every function that the client can send has a side here; an empty request is refused as a bad one, not as a
+// fault of the backend.
+TEST_F(BackendFrame, EveryFunctionOfTheClientIsServed) {
+    TestClient& client = SignIn();
+    auto members = EnumMembers<EServerFunction>();
+    // Deleting the account goes last.
+    std::ranges::stable_partition(members, [](const EnumMember& member) { return member.name != "DeleteAccount"; });
+    for (const EnumMember& member : members) {
+        const auto function = EServerFunction(member.value);
+        if (function == kSpare) continue;
+        const Reply reply = client.Call(function);
+        EXPECT_NE(reply.code, kUnknownFunction.number) << member.name;
+        EXPECT_NE(reply.code, kServerFault.number) << member.name;
+    }
+    EXPECT_THAT(Log::Faults(), testing::IsEmpty());
+}
+
+// The texts that title data points at exist in every language.
+TEST_F(BackendFrame, EveryStringOfTitleDataHasAllItsLanguages) {
+    const auto tables = SignIn().Get<op::GetTitleData>().Data.value();
+    const auto strings = FromJsonText<std::vector<String>>(tables.at("String"));
+    const std::pair<const char*, std::vector<const char*>> columns[] = {
+        {"Skill", {"TitleID", "StringID"}}, {"ShopInfo", {"Title", "Desc"}},   {"QuestData", {"StringID"}},
+        {"QuestIngame", {"Title"}},         {"NFTBonus", {"StringID"}},        {"RouletteData", {"String"}},
+        {"ExpeData", {"String"}},           {"ServerErrorCode", {"StringID"}}, {"ErrorCode", {"StringID"}},
+    };
+    for (const auto& [table, keys] : columns) {
+        const Json rows = Json::Parse(tables.at(table));
+        for (const Json& row : rows.AsArray()) {
+            for (const char* key : keys) {
+                if (!row[key].IsNumber()) continue;
+                const int id = row[key].AsInt();
+                const String* text = FindBy(strings, &String::Index, id);
+                ASSERT_TRUE(text) << table << "." << key << " " << id;
+                for (const std::string* language : {&text->EN, &text->ID, &text->HI, &text->CHS, &text->CHT, &text->TH})
+                    EXPECT_FALSE(language->empty()) << table << "." << key << " " << id;
+            }
+        }
+    }
+}
+
 TEST_F(BackendFrame, EveryCodeHasOneRowAndAText) {
     const auto tables = SignIn().Get<op::GetTitleData>().Data.value();
     const auto strings = FromJsonText<std::vector<String>>(tables.at("String"));

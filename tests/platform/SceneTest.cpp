@@ -195,6 +195,17 @@ TEST_F(Scene, ThePointerHoldsTheNearestColliderEvenInAQuickClick) {
     EXPECT_THAT(events, ElementsAre("down", "up"));
 }
 
+TEST(AnimatorGraphTest, AGraphThatLeadsToAMissingStateIsRefused) {
+    const auto idle = [] { return Clip("Idle", 1).Loop(); };
+    EXPECT_THROW(AnimatorGraph({}), std::logic_error);
+    EXPECT_THROW(AnimatorGraph({idle(), Clip("Hit", 1).Then("Idel")}), std::logic_error);
+    EXPECT_THROW(AnimatorGraph({idle()}, {Transition::OnTrigger("Attack", "Attack")}), std::logic_error);
+    EXPECT_THROW(AnimatorGraph({idle(), Clip("Win", 1)}, {Transition::When("Won", 1, "Win").From({"Run"})}),
+                 std::logic_error);
+    EXPECT_NO_THROW(
+        AnimatorGraph({idle(), Clip("Win", 1).Then("Idle")}, {Transition::When("Won", 1, "Win").From({"Idle"})}));
+}
+
 TEST_F(Scene, AnAnimatorFollowsParametersFiresEventsAndRestoresThePose) {
     GameObject& slime = GameObject::Create("Slime");
     const GameObject& body = slime.AddChild("Body", {0, 1, 0});

@@ -13,6 +13,7 @@ protected:
 
     // Lines of a driver script; includes are relative to the repository's root.
     void Play(std::initializer_list<std::string_view> lines);
+    void Play(const std::vector<std::string>& lines);
 
     Driver driver;
 };

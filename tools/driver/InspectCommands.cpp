@@ -7,6 +7,7 @@
 #include "driver/Finder.h"
 #include "platform/base/Lists.h"
 #include "platform/graphics/Screen.h"
+#include "platform/graphics/TextMesh.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "platform/system/Application.h"
@@ -41,6 +42,12 @@ std::string_view FlawOf(Label& label) {
     if (Contains(label.GetText(), JsonManager::kMissingText)) return "shows a missing string";
     if (label.LacksGlyphs()) return "lacks a glyph";
     return label.Overflows() ? "overflows its box" : "";
+}
+
+// A text in the world has no box to overflow.
+std::string_view FlawOf(const TextMesh& mesh) {
+    if (Contains(mesh.text, JsonManager::kMissingText)) return "shows a missing string";
+    return mesh.LacksGlyphs() ? "lacks a glyph" : "";
 }
 
 const Command kExpect("expect", [](Driver& driver, const Arguments& arguments) {
@@ -79,6 +86,10 @@ const Command kShot("shot", [](Driver& driver, const Arguments& arguments) {
     for (Label* label : World::Get().Root().GetAllInChildren<Label>()) {
         const std::string_view flaw = label->IsLive() ? FlawOf(*label) : "";
         if (!flaw.empty()) flaws.push_back(Format("{0} {1}: {2}", label->Host().Path(), flaw, label->GetText()));
+    }
+    for (const TextMesh* mesh : World::Get().Root().GetAllInChildren<TextMesh>()) {
+        const std::string_view flaw = mesh->IsLive() ? FlawOf(*mesh) : "";
+        if (!flaw.empty()) flaws.push_back(Format("{0} {1}: {2}", mesh->Host().Path(), flaw, mesh->text));
     }
     if (!flaws.empty()) throw std::runtime_error(Join(flaws, "\n  "));
 });

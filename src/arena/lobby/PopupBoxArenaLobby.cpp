@@ -9,6 +9,7 @@
 #include "core/popup/Dialogs.h"
 #include "core/popup/params/PopupBoxArenaRefreshParam.h"
 #include "core/popup/params/PopupBoxArenaResultChartParam.h"
+#include "core/popup/params/PopupBoxArenaTeamParam.h"
 #include "core/scenes/LoadManager.h"
 #include "core/strings/JsonManager.h"
 #include "economy/slime/SkillInfo.h"
@@ -235,7 +236,8 @@ void PopupBoxArenaLobby::OnClickTeamSetting() {
         PlayFabManager::Ins().TutoDoneReq(ETutorial::Arena);
         HideTutorial();
     }
-    PopupBox::Ins().Show(PopupBoxType::PopupBoxArenaTeam, Middle());
+    PopupBox::Ins().Show(PopupBoxType::PopupBoxArenaTeam,
+                         MakeParam<PopupBoxArenaTeamParam>(PopupCanvasType::Popup_Middle, true));
 }
 
 void PopupBoxArenaLobby::HideTutorial() {

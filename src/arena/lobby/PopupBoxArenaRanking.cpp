@@ -64,9 +64,9 @@ void ArenaRankingPlayerContent::Init(const ArenaPartyInfo& party) {
 }
 
 void ArenaRankingPlayerContent::OnClickBuff() {
-    const auto param = MakeParam<PopupBoxArenaDetailBuffParam>(PopupCanvasType::Popup_Top, true);
-    param->arenaBuffInfo = arenaPartyInfo.ArenaBuffInfos;
-    PopupBox::Ins().Show(PopupBoxType::PopupBoxArenaDetailBuff, param);
+    auto buffs = MakeParam<PopupBoxArenaDetailBuffParam>(PopupCanvasType::Popup_Top, true);
+    buffs->arenaBuffInfo = arenaPartyInfo.ArenaBuffInfos;
+    PopupBox::Ins().Show(PopupBoxType::PopupBoxArenaDetailBuff, buffs);
 }
 
 void PopupBoxArenaRanking::Build() {

@@ -1,6 +1,7 @@
 #include "battle/mine/MineManager.h"
 
 #include "battle/hud/RunHud.h"
+#include "battle/hud/RunToast.h"
 #include "battle/icons/UIIconAnimation.h"
 #include "battle/run/CurrentRun.h"
 #include "battle/run/InfiniteModeManager.h"
@@ -115,6 +116,14 @@ void MineManager::OnMineOriAnim() {
 
 Routine MineManager::OnOriGetAnim(int oriCount, float waitTime) {
     if (isOriAnim || oriCount == 0) co_return;
+    if (MineSlimeObjects.empty()) {
+        Log::Error("OnOriGetAnim Error.! MineSlimeObjects.Count == 0");
+        co_return;
+    }
+    if (!MineSlimeObjects.front().objSlime) {
+        Log::Error("OnOriGetAnim Error.! MineSlimeObjects[0] == null");
+        co_return;
+    }
     isOriAnim = true;
     co_await Seconds(waitTime);
     co_await DigUp(oriCount);
@@ -146,13 +155,13 @@ void MineManager::OnClickMineLevel() {
     NGInGameData& run = CurrentRun();
     const MineLevel* next = NextLevel();
     if (run.MineLevel >= Count(TitleTable<MineLevel>())) {
-        Dialogs::Toast(Str::MineAtMaxLevel);
+        RunToast(Str::MineAtMaxLevel);
     } else if (!next) {
         Log::Error("OnClickMineLevel Error! mineLevel is null");
     } else if (run.Round < next->OpenRound) {
-        Dialogs::Toast(Tr(Str::MineUpgradeLocked, next->OpenRound));
+        RunToast(Tr(Str::MineUpgradeLocked, next->OpenRound));
     } else if (run.Gold() < next->Cost) {
-        Dialogs::Toast(Str::MineUpgradeNeedsGold);
+        RunToast(Str::MineUpgradeNeedsGold);
     } else {
         AddGold(-next->Cost);
         UserManager::Ins().OnGoldCountChange.Publish(true);

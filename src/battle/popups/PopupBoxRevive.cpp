@@ -1,6 +1,7 @@
 #include "battle/popups/PopupBoxRevive.h"
 
 #include "backend/PlayFabManager.h"
+#include "battle/hud/RunToast.h"
 #include "battle/run/InfiniteModeManager.h"
 #include "core/player/UserManager.h"
 #include "core/popup/Dialogs.h"
@@ -68,7 +69,7 @@ void PopupBoxRevive::OnClickRevive() {
     InfiniteModeManager* controller = InfiniteModeManager::Find();
     if (!controller) return;
     if (RevivePrice().value_or(0) > float(Sapphires())) {
-        Dialogs::Toast(Str::ReviveNeedsSapphire);
+        RunToast(Str::ReviveNeedsSapphire);
     } else {
         PlayFabManager::Ins().ResurrectReq(Bind(controller, &InfiniteModeManager::OnResurrect), Host(),
                                            Dialogs::Loading());

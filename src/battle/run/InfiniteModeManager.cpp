@@ -36,6 +36,7 @@ void InfiniteModeManager::OnCreate() {
     bulletObjectPools = MakeBulletPools(false);
     skillbulletObjectPools = MakeBulletPools(true);
 
+    // A map without a place in the scene is played on the first one rather than on a bare field.
     const PMapControl* chosen = FindBy(mapControlList, &PMapControl::infinityMap, user.selectMap);
     const PMapControl& map = chosen ? *chosen : mapControlList.at(0);
     map.objMap->SetActive(true);

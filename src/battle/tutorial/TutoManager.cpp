@@ -82,6 +82,7 @@ void TutoManager::OnStart() {
     gameManager->OnSpawnTowerTuto(*tutoTiles[1], PRandomSlimeType::Fire);
     gameManager->OnSpawnTowerTuto(*tutoTiles[2], PRandomSlimeType::Ice);
     tutoSpawnTile->isBuild = true;
+    // The run controller gives no lives in the tutorial, and the label should not read 0 there.
     gameManager->mineManager->Life = TitleRow<InfiniteMode>().DEFALUT_LIFE_COUNT;
     gameManager->OnLifeReflash();
     OnTuto();

@@ -27,6 +27,7 @@ void CopyTables(UserManager& user) {
     user.tourDatas = TitleTable<ExpeData>();
     user.rewardDatas = TitleTable<RewardData>();
     user.kickStartSlimeProbabilities = TitleTable<KickStartSlimeProbability>();
+    user.shopInfoManage = TitleTable<ShopInfoManage>();
 
     user.totalRate = user.tourTotalRate = 0;
     for (PrizeData& prize : user.rouletteDatas) CountPrize("rouletteData", prize, user.rewardDatas, user.totalRate);
@@ -162,12 +163,14 @@ void LoginManager::NickNameCheck() {
         return OfferWallet();
     }
     dontTouchPanel->SetActive(false);
+    // A player without a nickname goes no further than its popup, even when the check runs again.
     if (popupBoxNickName) return;
     popupBoxNickName = PopupBox::Ins().Show(PopupBoxType::PopupBoxNickname, MakeParam(PopupCanvasType::Popup_Top));
 }
 
 void LoginManager::OnNickNameCreated(bool created) {
     UserManager::Ins().LoadingSetActive(false);
+    // The status line would read "Loading.." behind a popup that waits for another name.
     txLoginDesc->Host().SetActive(false);
     if (!created) return;
     Dialogs::Dismiss(popupBoxNickName);

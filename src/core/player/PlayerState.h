@@ -34,6 +34,8 @@ struct LoginState {
 
     PUserInfo userInfo;
     PShopBuyList shopBuyList;
+    // The shop's versions of title data, kept as they came; nothing reads them yet.
+    std::vector<ShopInfoManage> shopInfoManage;
     PLogUseData logUseData;
     PLoginSession loginSession;
     PDailyQuestDone dailyQuestDone;
@@ -97,6 +99,8 @@ struct ArenaState {
     ArenaBattleLogDB arenaBattleDetailLogDB;
     std::vector<ArenaSeasonHistory> arenaSeasonHistory;
     bool arenaIsInspection = false;
+    // Set while a skill holds the battle's time; nothing in the battle reads it.
+    bool arenaIsSkill = false;
     int battleReward = 0;
     int bonusReward = 0;
 
@@ -112,6 +116,8 @@ struct ProcessState {
     bool DeleteAccountCheck = false;
     // From a sign-out until the next arrival in the lobby.
     bool isLogout = false;
+    // The player signed out from the settings in this process.
+    bool signOutCheck = false;
     // The query of the last incoming link.
     std::string deepLinkCheck;
     // The backend's clock minus the device's.

@@ -29,11 +29,12 @@ std::shared_ptr<PopupBoxYesNoParam> Question(ui::Text message, DialogOptions opt
     return param;
 }
 
-Ref<GameObject> Toast(ui::Text message, int seconds, PopupCanvasType layer) {
+Ref<GameObject> Toast(ui::Text message, int seconds, PopupCanvasType layer, ToastPlace place) {
     auto param = MakeParam<PopupBoxNotifiObjectsParam>(layer);
     param->isNoTouch = false;
     param->NotifiText = std::move(message.value);
     param->waitTime = seconds;
+    param->place = place;
     return PopupBox::Ins().Show(PopupBoxType::PopupBoxNotifiObjects, param);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/system/Resources.h"
+#include "platform/ui/Kit.h"
 
 Ref<GameObject> PopupBox::Show(PopupBoxType type, PopupParam param) {
     if (!enableShow) return nullptr;
@@ -92,6 +93,18 @@ void PopupBox::SetActivePopupboxs(bool active) {
             Log::Error(entry.Name());
         }
     }
+}
+
+void PopupBox::OnLateFrame() {
+    std::vector<std::pair<PopupCanvasType, GameObject*>> shown;
+    for (const PopupBoxBaseActive& entry : activePopupboxs) {
+        if (entry.activeObject && entry.activeObject->IsActiveInTree())
+            shown.emplace_back(entry.popupBoxParam->canvasType, entry.activeObject.Get());
+    }
+    std::ranges::stable_sort(shown, {}, [](const auto& popup) { return int(popup.first); });
+    std::vector<GameObject*> roots;
+    for (const auto& popup : shown) roots.push_back(popup.second);
+    ui::TuckCoveredRibbons(roots);
 }
 
 bool PopupBox::IsOpen(PopupBoxType type) const {

@@ -34,6 +34,9 @@ public:
 
     bool enableShow = true;
 
+protected:
+    void OnLateFrame() override;
+
 private:
     // An entry outlives its object when a scene changes without `AllClose`.
     struct PopupBoxBaseActive {

@@ -1,5 +1,7 @@
 #include "economy/staking/PopupBoxSlimeNFTStaking.h"
 
+#include <algorithm>
+
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
 #include "core/popup/Dialogs.h"
@@ -105,6 +107,14 @@ void PopupBoxSlimeNFTStaking::UIReflash() {
             if (!row) continue;
             const bool isCount = option.eStakingOptionType == EStakingOptionType::Count;
             option.lbToggle->SetText(Tr(isCount ? Str::StakingAmountOption : Str::StakingPeriodOption, row->Value));
+        }
+        // Each group starts on its first option, so the bonus line has a pair to show from the start.
+        for (const EStakingOptionType type : {EStakingOptionType::Count, EStakingOptionType::Period}) {
+            if (ChosenRow(type)) continue;
+            const auto first = std::ranges::find_if(uiStakingOptions, [&](const UIStakingOption& option) {
+                return option.eStakingOptionType == type && StakingRules::OptionAt(table, type, option.Index);
+            });
+            if (first != uiStakingOptions.end()) first->toggle->SetOn(true, false);
         }
         btStaking->SetInteractable(true);
         txBtStaking->SetText(Str::StakeButton);

@@ -11,17 +11,6 @@
 #include "lobby/myroom/WaterFall_Fx.h"
 #include "strings/MyRoom.h"
 
-namespace {
-
-ui::Node ComingSoon(Sprite icon) {
-    return ui::Column({ui::Icon(icon, 160),
-                       ui::DarkPanel({ui::Outlined(Str::MyRoomComingSoon).FontSize(40).MaxWidth(860)}).Padding(30, 14)})
-        .Gap(20)
-        .Overlay();
-}
-
-}  // namespace
-
 void PopupBoxMyRoom::Build() {
     ui::Nodes cards;
     for (int i = 0; i < kCards; ++i) {
@@ -42,14 +31,17 @@ void PopupBoxMyRoom::Build() {
                      ui::Outlined(txNoSlimes, Str::MyRoomNoSlimes).FontSize(36).MaxWidth(900).At(Anchor::Top, {0, 40})})
                     .Bind(Residence)
                     .Overlay(),
-                ComingSoon("UI/Icon/Star").Bind(Breeding),
-                ComingSoon("UI/Icon/Chest").Bind(Inventory),
-                ComingSoon("UI/Icon/Gift").Bind(Gacha),
+                // Breeding, inventory and capsules have no content of their own yet: their views stay empty and
+                // their buttons are not offered, so the room shows only what it can do.
+                ui::Stack({}).Bind(Breeding),
+                ui::Stack({}).Bind(Inventory),
+                ui::Stack({}).Bind(Gacha),
             })
             .Clip()
             .Fill();
     const auto viewButton = [this](ui::Slot<Button> slot, StringId text, MyRoomView view) {
-        return ui::Button(slot, text).Small().Width(280).OnClick(this, [this, view] { OnClickView(view); });
+        ui::Node button = ui::Button(slot, text).Small().Width(280).OnClick(this, [this, view] { OnClickView(view); });
+        return view == MyRoomView::Residence ? button : button.Hidden();
     };
     const ui::Node menu = ui::Column({
                                          viewButton(btResidence, Str::MyRoomResidence, MyRoomView::Residence),

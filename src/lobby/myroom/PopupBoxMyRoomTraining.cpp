@@ -26,17 +26,18 @@ void PopupBoxMyRoomTraining::Build() {
     for (const auto& [kind, picture, name] : kKinds) {
         Ref<Button>& start = btTrainingStart.emplace_back();
         TrainingSetting& setting = trainingsetting.emplace_back(TrainingSetting{{}, kind});
+        // The lock lies on the picture alone, so that the name stays readable beneath it.
         const ui::Node cover =
             ui::Stack(
-                {ui::Solid(Palette::Ink.WithAlpha(0.6f)).Overlay(),
+                {ui::Veil(),
                  ui::Column({ui::Icon("UI/Icon/Lock", 100), ui::Outlined(Str::TrainingLocked).FontSize(36)}).Gap(8)})
                 .Overlay()
                 .BlockInput()
                 .Bind(setting.ObjClose);
         ui::ButtonNode button = ui::Button(start, Str::TrainingStart).Name("btTrainingStart" + std::to_string(kind));
         if (kind == 0) button.OnClick(this, &PopupBoxMyRoomTraining::OnClickShowBasicTraining);
-        kinds.push_back(ui::Tile({ui::Image(picture).Size(380, 285), ui::Label(name).FontSize(34).MaxWidth(380),
-                                  button.Width(300), cover})
+        kinds.push_back(ui::Tile({ui::Stack({ui::Image(picture).Size(380, 285), cover}),
+                                  ui::Label(name).FontSize(34).MaxWidth(380), button.Width(300)})
                             .Gap(12)
                             .Padding(20)
                             .Width(440));
@@ -49,6 +50,7 @@ void PopupBoxMyRoomTraining::Build() {
             ui::Row(kinds).Gap(28),
             ui::Body(Str::TrainingHint).Muted().MaxWidth(1300),
         })
+        .MaxWidth(1520)
         .OnClose(this, &PopupBoxMyRoomTraining::OnClickClose);
 }
 
@@ -64,10 +66,14 @@ void PopupBoxMyRoomTraining::OnStart() {
 }
 
 void PopupBoxMyRoomTraining::ShowCount() {
-    const int done = UserManager::Ins().TrainingCount;
+    const UserManager& user = UserManager::Ins();
+    const int done = user.TrainingCount;
     txTrainingCount->SetText(Format("{0}/{1}", done, DailyLimit()));
-    // A new day's count, read while the popup is open, opens the buttons again.
-    for (const Ref<Button>& button : btTrainingStart) button->SetInteractable(done < DailyLimit());
+    // A new day's count, read while the popup is open, opens the buttons of the unlocked kinds again.
+    for (size_t i = 0; i < btTrainingStart.size(); ++i) {
+        const bool unlocked = trainingsetting[i].TrainingType <= user.enabletraininginfo.Type;
+        btTrainingStart[i]->SetInteractable(unlocked && done < DailyLimit());
+    }
 }
 
 void PopupBoxMyRoomTraining::OnClickShowBasicTraining() {

@@ -129,8 +129,10 @@ void Roulette::Spin(Action action) {
     if (!piece) Log::Error("The wheel has no piece of rank {0}", best);
     const float jitter = piece ? Random::Range(-limit, limit) : halfPieceAngle;
     const float target = DrawRules::StopAngle(pieceAngle, selectedIndex, spinDuration, jitter);
-    Log::Info("SelectedIndex:{0}, Angle:{1}, targetAngle:{2}", selectedIndex, pieceAngle * float(selectedIndex),
-              target);
+    const float angle = pieceAngle * float(selectedIndex);
+    Log::Info("SelectedIndex:{0}, Angle:{1}", selectedIndex, angle);
+    Log::Info("left/right/random:{0}/{1}/{2}", angle - limit, angle + limit, angle + jitter);
+    Log::Info("targetAngle:{0}", target);
     isSpinning = true;
     Run(OnSpin(target, std::move(action)));
 }

@@ -111,9 +111,11 @@ void PopupBoxSetting::OnAccountDeleted(bool success) {
     LogoutSet();
 }
 
-// The login scene is loaded without the loading scene, so the popups are closed here.
+// The login scene is loaded without the loading scene, so the popups are closed here. Signing out of the backend
+// signs out of Play Games too, and no "signed out" flag is kept, as nothing would read it.
 void PopupBoxSetting::LogoutSet() {
     UserManager::ForgetQuestsSeen();
+    UserManager::Ins().signOutCheck = true;
     PlayFabManager::Ins().LogOutPlayFab();
     if (FacebookLogin& facebook = Services::Get<FacebookLogin>(); facebook.IsLoggedIn()) facebook.LogOut();
     LoadManager::beforeScene = SceneType::Lobby;

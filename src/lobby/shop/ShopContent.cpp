@@ -28,11 +28,10 @@ void ShopContent::Build() {
             .Overlay()
             .BlockInput();
     const ui::Node locked =
-        ui::Stack({ui::Solid(Palette::Ink.WithAlpha(0.55f)).Overlay(),
-                   ui::Column({ui::Icon("UI/Icon/Lock", 90),
-                               ui::Outlined(Str::ShopNeedsNoTickets).FontSize(32).Wrap().Width(280)})
-                       .Gap(10)
-                       .At(Anchor::Top, {0, 36})})
+        ui::Stack({ui::Veil(), ui::Column({ui::Icon("UI/Icon/Lock", 90),
+                                           ui::Outlined(Str::ShopNeedsNoTickets).FontSize(32).Wrap().Width(280)})
+                                   .Gap(10)
+                                   .At(Anchor::Top, {0, 36})})
             .Overlay()
             .BlockInput();
     ui::Content(*this, ui::Tile({

@@ -42,6 +42,8 @@ public:
     // The next request of that operation or cloud function fails and has no effect, or is late.
     void FailNext(const std::string& name, InjectedFailure failure) { failures_.emplace(name, failure); }
     void DeliverLateAnswers();
+    // Whether an ordered failure still waits for its request.
+    bool IsFailing(const std::string& name) const { return failures_.contains(name); }
 
     std::string FilePath() const;
 

@@ -1,5 +1,8 @@
 #include "platform/animation/AnimatorGraph.h"
 
+#include <stdexcept>
+
+#include "platform/base/Lists.h"
 #include "platform/base/Math.h"
 
 float Clip::Curve::At(float time) const {
@@ -37,4 +40,17 @@ Transition& Transition::From(std::vector<std::string> states) {
 
 AnimatorGraph::AnimatorGraph(std::vector<Clip> clips, std::vector<Transition> transitions)
     : clips_(std::make_shared<std::vector<Clip>>(std::move(clips))),
-      transitions_(std::make_shared<std::vector<Transition>>(std::move(transitions))) {}
+      transitions_(std::make_shared<std::vector<Transition>>(std::move(transitions))) {
+    // A state that leads to a missing one would only show as a stuck animation, so it is refused here.
+    if (clips_->empty()) throw std::logic_error("an animator graph needs a state");
+    const auto require = [this](const std::string& state) {
+        if (!FindBy(*clips_, &Clip::name, state)) throw std::logic_error("an animator graph has no state " + state);
+    };
+    for (const Clip& clip : *clips_) {
+        if (!clip.next.empty()) require(clip.next);
+    }
+    for (const Transition& transition : *transitions_) {
+        require(transition.to);
+        for (const std::string& state : transition.from) require(state);
+    }
+}

@@ -7,6 +7,10 @@ TextMesh::TextMesh(std::string content, float fontSize)
     SortAt(SortingLayer::Overlay);
 }
 
+bool TextMesh::LacksGlyphs() const {
+    return LayOutText(text, style).lacksGlyphs;
+}
+
 void TextMesh::Draw(const Affine& toScreen, Color tint) const {
     if (text != laidOutText_ || style != layout_.style) layout_ = LayOutText(laidOutText_ = text, style);
     TextImage::Draw(layout_, {nullptr, toScreen * Affine::Translation(-layout_.size / 2), color * tint},

@@ -11,6 +11,7 @@ public:
     explicit TextMesh(std::string content = {}, float fontSize = 40);
 
     void Draw(const Affine& toScreen, Color tint) const override;
+    bool LacksGlyphs() const;
 
     std::string text;
     // White with the dark outline until changed; `gradientBottom` shades it from top to bottom.

@@ -6,6 +6,7 @@ namespace ui {
 namespace {
 
 constexpr float kGap = 20;
+constexpr float kRibbonRoom = 40;
 
 Node Adopt(GameObject& object, const Nodes& children) {
     Box::Of(object);
@@ -74,6 +75,25 @@ Node Content(Component& owner, const Node& content) {
     root.Style().fills = style.fills;
     content.Fill();
     return root;
+}
+
+void TuckCoveredRibbons(const std::vector<GameObject*>& roots) {
+    std::vector<Rect> above;
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+        GameObject* window = (*root)->FindChild("Window");
+        GameObject* ribbon = window ? window->FindChild("Ribbon") : nullptr;
+        if (!ribbon) continue;
+        const Rect frame = Box::Of(*window).Frame();
+        const Rect title{frame.origin + Box::Of(*ribbon).Frame().origin, Box::Of(*ribbon).Size()};
+        // Ribbons that nearly touch read as a stack too.
+        const Rect near{title.origin - Vec2{0, kRibbonRoom}, title.size + Vec2{0, 2 * kRibbonRoom}};
+        ribbon->SetActive(std::ranges::none_of(above, [&](const Rect& upper) {
+            const Rect shared = upper.Intersection(near);
+            return shared.size.x > 0 && shared.size.y > 0;
+        }));
+        above.push_back(frame);
+        above.push_back(title);
+    }
 }
 
 DialogNode Dialog(Component& owner, Text title, const Nodes& children) {
@@ -207,6 +227,10 @@ ImageNode Solid(Color color) {
 
 ImageNode Divider() {
     return Solid(Palette::Ink.WithAlpha(0.14f)).Name("Divider").FillX().Height(3);
+}
+
+ImageNode Veil(float alpha) {
+    return Image("UI/Kit/Round").Name("Veil").Stretch().Color(Palette::Ink.WithAlpha(alpha)).Overlay();
 }
 
 Node Dot() {

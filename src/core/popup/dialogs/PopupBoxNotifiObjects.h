@@ -12,4 +12,5 @@ public:
 
 private:
     WIDGET(Label, Notice_Text);
+    Ref<Box> panel;
 };

@@ -79,6 +79,12 @@ void GetUserInventoryData(Call& call) {
     call.Answer("result", map == PInfinityMap::Normal || call.player.OwnsItemNumbered(int(map)));
 }
 
+// The client reports the rooms that its player lives in. Nothing reads them yet, so they are only vetted.
+void Residence(Call& call) {
+    const auto rooms = call.Param<std::vector<int>>("ResidenceUid");
+    Require(!rooms.empty() && std::ranges::all_of(rooms, [](int room) { return room > 0; }), kBadRequest);
+}
+
 void DeleteAccount(Call& call) {
     Accounts(call).Delete(call.player.Id());
 }
@@ -95,6 +101,7 @@ void RegisterAccountFunctions(Functions& functions) {
     functions.Add(EServerFunction::NickNameCreate, NickNameCreate);
     functions.Add(EServerFunction::RegisterAccountId, RegisterAccountId);
     functions.Add(EServerFunction::GetUserInventoryData, GetUserInventoryData);
+    functions.Add(EServerFunction::Residence, Residence);
     functions.Add(EServerFunction::DeleteAccount, DeleteAccount);
 }
 

@@ -1,0 +1,69 @@
+#include "support/DeadEndTest.h"
+
+namespace {
+
+const std::string kLobby = "include tests/journeys/steps/lobby.drive";
+const std::string kTutorial = "include tests/journeys/steps/tutorial.drive";
+const std::vector<std::string> kStart = {"tap btGameStart", "tap PopupBoxMapselect/btYes",
+                                         "tap PopupBoxVideo/btCancel"};
+
+// The tutorial up to its last step, the one that reports it done.
+const std::vector<std::string> kTutorialTaught = {
+    kLobby,
+    "tap btGameStart",
+    "until scene Tuto",
+    "tap imgTutoMask1/btTutoSpot",
+    "drag Tile7 Tile8",
+    "drag Tile9 Tile8",
+    "tap objStringBox",
+    "tap imgTutoMask4/btTutoSpot",
+    "tap objStringBox",
+    "drag Tile10 MineTile",
+    "tap objStringBox",
+    "drag Tile8 SellArea",
+    "tap objStringBox",
+    "tap objStringBox",
+    "tap objStringBox",
+    "tap imgTutoMask7/btTutoSpot",
+};
+
+// A run without a single slime, lost.
+const std::vector<std::string> kLost = {"include tests/journeys/steps/run.drive", "until popup PopupBoxGameOver 900",
+                                        "wait 1"};
+const std::vector<std::string> kToLobby = {"tap btMain", "until scene Lobby"};
+
+const std::vector<DeadEndRow> kRows = {
+    {"Lobby", "GameStart", {kLobby, kTutorial}, kStart, kStart + std::vector<std::string>{"until scene Game"}},
+    {"Tutorial",
+     "TutoDone",
+     kTutorialTaught,
+     {"tap imgTutoMask8/btTutoSpot"},
+     {"tap imgTutoMask8/btTutoSpot", "until scene Lobby"}},
+    // The report goes out again with the next press.
+    {"GameOver",
+     "GameEnd",
+     kLost,
+     {"tap objRetry"},
+     {"until popup PopupBoxVideo", "back", "until gone PopupBoxVideo", "tap btMain", "until scene Lobby",
+      "expect txBestRound Best round 5"}},
+    {"GameOver",
+     "GameStart",
+     kLost + std::vector<std::string>{"tap objRetry", "until popup PopupBoxVideo"},
+     {"tap PopupBoxVideo/btCancel"},
+     {"tap objRetry", "until popup PopupBoxVideo", "tap PopupBoxVideo/btCancel", "until gone PopupBoxGameOver"}},
+    {"Revive",
+     "BuyItemCurrency",
+     kLost + std::vector<std::string>{"tap objRevive", "until popup PopupBoxRevive"},
+     {"tap btRevive"},
+     {"tap btRevive", "until gone PopupBoxGameOver", "expect txLife x 10"}},
+    // The purchase has revived the run by then; the backend only hears of it.
+    {"Revive",
+     "GameResurrect",
+     kLost + std::vector<std::string>{"tap objRevive", "until popup PopupBoxRevive"},
+     {"tap btRevive"},
+     {"until gone PopupBoxGameOver", "expect txLife x 10", "tap btTowerSpawn"}},
+};
+
+DEAD_END_ROWS(Battle, kRows);
+
+}  // namespace
