@@ -114,4 +114,18 @@ TEST_F(ArenaBuffs, TheTotalsAddEachColoursBuffsToTheBonusOnes) {
           "expect GreenHP/txPercent 5%", "expect RedHP/txPercent 0%", "expect PupleDEF/txPercent 0%"});
 }
 
+TEST_F(ArenaBuffs, ARankingRowShowsTheTotalsOfItsOwnPartysBuffs) {
+    Play({"tap btArena", "until popup PopupBoxArenaLobby", "until gone PopupBoxLoading", "tap btRanking",
+          "until gone PopupBoxLoading", "tap btBuff", "until popup PopupBoxArenaDetailBuff", "wait 0.2"});
+    const std::vector<ArenaBuffInfo>& buffs = UserManager::Ins().rankingInfo.at(0).ArenaBuffInfos;
+    ASSERT_FALSE(buffs.empty());
+    float sum = 0;
+    for (const DetailBuffContent& cell :
+         Finder::Find("PopupBoxArenaDetailBuff").at(0)->Require<PopupBoxArenaDetailBuff>().Rows()) {
+        EXPECT_EQ(cell.percent, BuffPercent(buffs, EBuffColor(cell.slimeColor), cell.buffType));
+        sum += cell.percent;
+    }
+    EXPECT_GT(sum, 0);
+}
+
 }  // namespace
