@@ -305,7 +305,7 @@ void ArenaModeManager::OnSkillEffect(const ArenaFighter& from, const ArenaFighte
         kind = Kind::Hole;
     }
     const Vec3 from3 = id == 13 ? Vec3::From(start) : caster->HitPoint();
-    ArenaSkillObject::FreeIn(*objSkillPool, id).Init(kind, from3, to3, kind == Kind::Hole ? seconds : seconds);
+    ArenaSkillObject::FreeIn(*objSkillPool, id).Init(kind, from3, to3, seconds);
     if (id >= int(ArenaLegendarySkill::FireStrike)) UserManager::Ins().ArenaCameraSkillShake.Publish(kLegendShake);
     AudioManager::Ins().PlaySFX(PAudioSFX::SlimeAttack);
 }
