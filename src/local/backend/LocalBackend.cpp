@@ -67,13 +67,15 @@ void LocalBackend::DeliverLateAnswers() {
 }
 
 bool LocalBackend::Administer(const std::function<void(Context&)>& work) {
+    // A refusal has rolled the work back, which the caller learns from the result.
     try {
         Transact(work);
         return true;
     } catch (const Refusal&) {
+        return false;
     } catch (const PlayFabError&) {
+        return false;
     }
-    return false;
 }
 
 std::string LocalBackend::Answer(std::string_view operation, const std::string& requestText) {
