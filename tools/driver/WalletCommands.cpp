@@ -46,7 +46,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 // `secrets nowhere` fails when the wallet app's key or phrase is in the log or in any file of the user folder other
 // than the wallet app's own: preferences, the backend's database and the other stand-ins' files.
 const Command kSecretsNowhere("secrets nowhere", [](Driver&, const Arguments&) {
-    const std::string folder = Application::UserFolder();
+    const std::string& folder = Application::UserFolder();
     const local::WalletAccount account = local::Keyring(folder).Selected();
     const auto holds = [&account](std::string_view text) {
         return text.find(account.key) != std::string_view::npos ||

@@ -132,9 +132,11 @@ void PopupBoxGameOver::GameoverSetting() {
 }
 
 Routine PopupBoxGameOver::OnCourOriCount(int target, Ref<Label> txTarget) {
-    for (double current = 0; current < target; current += target * double(Time::Delta() / kCountSeconds)) {
+    double current = 0;
+    while (current < target) {
         txTarget->SetText(Format("x{0:#,##0}", int(current)));
         co_await NextFrame();
+        current += target * double(Time::Delta() / kCountSeconds);
     }
     txTarget->SetText(Format("x{0:#,##0}", target));
 }

@@ -137,7 +137,9 @@ void GFirebase::DynmicLinkPlus() {
 }
 
 void GFirebase::DynamicLinkDelete() {
-    if (receiveCount > 0 && --receiveCount == 0) linkSubscription_.Dispose();
+    if (receiveCount == 0) return;
+    --receiveCount;
+    if (receiveCount == 0) linkSubscription_.Dispose();
 }
 
 void GFirebase::OnDynamicLink(const std::string& url) {
