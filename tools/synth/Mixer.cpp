@@ -34,7 +34,11 @@ void Add(Samples& mix, const Samples& sound, size_t offset, double gain) {
 /// Adds repeats of `send` until they are inaudible, each duller than the last.
 void AddEcho(Samples& mix, Samples send, const Recipe& recipe) {
     const size_t delay = SampleCount(recipe.echoSeconds);
-    for (double level = 1; level > kInaudible; level *= recipe.echoFeedback) send.resize(send.size() + delay);
+    double level = 1;
+    while (level > kInaudible) {
+        send.resize(send.size() + delay);
+        level *= recipe.echoFeedback;
+    }
     LowPass damping(kEchoCutoffHertz);
     for (size_t i = 0; i < send.size(); ++i) {
         const float repeat = i < delay ? 0 : static_cast<float>(recipe.echoFeedback) * send[i - delay];

@@ -18,8 +18,8 @@ Ref<GameObject> PopupBox::Show(PopupBoxType type, PopupParam param) {
         Log::Error("fail LoadAsset : {0}", type);
         return nullptr;
     }
-    GameObject* layer = nullptr;
-    if (param->canvasType != PopupCanvasType::Popup_None && !(layer = FindOrMakeLayer(param->canvasType))) {
+    GameObject* layer = param->canvasType == PopupCanvasType::Popup_None ? nullptr : FindOrMakeLayer(param->canvasType);
+    if (param->canvasType != PopupCanvasType::Popup_None && !layer) {
         Log::Error("fail LoadAsset : PopupCanvas");
         return nullptr;
     }
