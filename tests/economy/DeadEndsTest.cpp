@@ -11,6 +11,24 @@ const std::vector<std::string> kExchange = {kWalletLobby, "tap btTokenMenu", "ta
 const std::vector<std::string> kBuyTokens = {"tap PopupBoxExchange/btExchange", "until popup PopupBoxExchangeTrade"};
 const std::vector<std::string> kBoughtOne = {"tap objOnclickConfirm", "until popup PopupBoxExcangeSuccess", "tap btOk",
                                              "expect txTokenCount 1,001"};
+// From the exchange of a player without a wallet to the wallet app's offer to attach an account.
+const std::vector<std::string> kWalletOffer = {kLobby,
+                                               "tap btTokenMenu",
+                                               "tap btExchange",
+                                               "until popup PopupBoxExchange",
+                                               "tap objWalletRegister",
+                                               "until popup PopupBoxRuvovWalletLink",
+                                               "tap btYes",
+                                               "until visible btAttach"};
+// Tried again, the link goes through and the exchange shows the wallet.
+const std::vector<std::string> kWalletLinkedAgain = {"tap objWalletRegister",
+                                                     "until popup PopupBoxRuvovWalletLink",
+                                                     "tap btYes",
+                                                     "until visible btAttach",
+                                                     "tap btAttach",
+                                                     "until popup PopupBoxYes",
+                                                     "tap btYes",
+                                                     "contains txWalletInfo 0.0."};
 // Opened again, the exchange shows the wallet's tokens.
 const std::vector<std::string> kExchangeAgain = {"back",
                                                  "until gone PopupBoxExchange",
@@ -69,20 +87,8 @@ const std::vector<DeadEndRow> kRows = {
      {"tap PopupBoxStakingNemonic/btConfirm"},
      {"tap PopupBoxStakingNemonic/btConfirm", "until gone PopupBoxStakingNemonic", "contains desc staked", "tap btYes",
       "expect PopupBoxSlimeNFTStaking/txTokenCount 700"}},
-    {"WalletLink",
-     "RegisterAccountId",
-     {kLobby, "tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "tap objWalletRegister",
-      "until popup PopupBoxRuvovWalletLink", "tap btYes", "until visible btAttach"},
-     {"tap btAttach"},
-     {"tap objWalletRegister", "until popup PopupBoxRuvovWalletLink", "tap btYes", "until visible btAttach",
-      "tap btAttach", "until popup PopupBoxYes", "tap btYes", "contains txWalletInfo 0.0."}},
-    {"WalletLink",
-     "UpdateUserTitleDisplayName",
-     {kLobby, "tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "tap objWalletRegister",
-      "until popup PopupBoxRuvovWalletLink", "tap btYes", "until visible btAttach"},
-     {"tap btAttach"},
-     {"tap objWalletRegister", "until popup PopupBoxRuvovWalletLink", "tap btYes", "until visible btAttach",
-      "tap btAttach", "until popup PopupBoxYes", "tap btYes", "contains txWalletInfo 0.0."}},
+    {"WalletLink", "RegisterAccountId", kWalletOffer, {"tap btAttach"}, kWalletLinkedAgain},
+    {"WalletLink", "UpdateUserTitleDisplayName", kWalletOffer, {"tap btAttach"}, kWalletLinkedAgain},
     // The wallet screen registers a typed wallet id.
     {"Wallet",
      "RegisterAccountId",
