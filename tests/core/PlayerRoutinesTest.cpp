@@ -96,6 +96,18 @@ TEST_F(PlayerRoutinesTest, TheQuestDotMarksWhatBecameClaimableSinceTodaysLastLoo
     EXPECT_TRUE(dot());
 }
 
+TEST_F(PlayerRoutinesTest, TheQuestDotIsSetOnceFromAllQuests) {
+    client.DailyQuestReq({1, 2});
+    backend.Return({{"QuestInfo", R"([{"id":1,"status":"IN_PROGRESS"},{"id":2,"status":"COMPLETE"}])"}});
+    GameObject& listener = GameObject::Create("Listener");
+    std::vector<bool> shown;
+    user.OnNoticeDot.Subscribe(&listener, [&](NoticeDot dot) {
+        if (dot == NoticeDot::DailyQuest) shown.push_back(user.GetNoticeDot(dot));
+    });
+    user.NoticeQuestCheck();
+    EXPECT_THAT(shown, ElementsAre(true));
+}
+
 TEST_F(PlayerRoutinesTest, AQuestRowCanBeClaimedOnlyWhileItsQuestIsComplete) {
     GameObject& object = GameObject::Create("Row");
     UIPopupBoxDailyQuest row{.dailyQuest = EDailyQuestList::QuestCheck,

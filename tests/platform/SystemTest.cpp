@@ -23,6 +23,22 @@ TEST_F(System, PreferencesSurviveARestartAndArePrivate) {
               perms::owner_read | perms::owner_write);
 }
 
+// Every write waits for the disk, in the middle of a frame.
+TEST_F(System, PreferencesThatChangeBackAreNotWrittenAgain) {
+    const std::string file = folder.Path() + "/preferences.json";
+    Preferences::SetInt("dot", 1);
+    Preferences::Flush();
+    ASSERT_TRUE(Files::Exists(file));
+    std::filesystem::remove(file);
+    Preferences::SetInt("dot", 0);
+    Preferences::SetInt("dot", 1);
+    Preferences::Flush();
+    EXPECT_FALSE(Files::Exists(file));
+    Preferences::SetInt("dot", 0);
+    Preferences::Flush();
+    EXPECT_EQ(Files::Read(file), R"({"dot":0})");
+}
+
 TEST_F(System, DamagedPreferencesAreSetAside) {
     Files::WritePrivate(folder.Path() + "/preferences.json", R"({"volume":)");
     Restart();

@@ -41,14 +41,15 @@ void UserManager::NoticeQuestCheck() {
     if (!IsInLobby()) return;
     if (!Preferences::Has(kQuestDateKey)) ForgetQuestsSeen();
     const bool seenToday = Contains(Preferences::GetString(kQuestDateKey), Today());
+    // The dot is set once, from all quests: set quest by quest it would blink, and rewrite the preferences each time.
+    bool isNews = false;
     for (const PQuestInfo& quest : dailyQuestDone.dailyQuestDatas) {
         const std::string key = SeenStatusKey(quest);
         if (!seenToday || !Preferences::Has(key)) Preferences::SetString(key, EnumName(EQuestStatus::NONE));
-        const bool isNews = quest.status == EQuestStatus::COMPLETE &&
-                            !Contains(Preferences::GetString(key), EnumName(EQuestStatus::COMPLETE));
-        SetNoticeDot(NoticeDot::DailyQuest, isNews);
-        if (isNews) break;
+        isNews = isNews || (quest.status == EQuestStatus::COMPLETE &&
+                            !Contains(Preferences::GetString(key), EnumName(EQuestStatus::COMPLETE)));
     }
+    if (!dailyQuestDone.dailyQuestDatas.empty()) SetNoticeDot(NoticeDot::DailyQuest, isNews);
     Log::Info("NoticeQuestCheck complete");
 }
 

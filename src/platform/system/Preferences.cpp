@@ -15,6 +15,8 @@ using Values = std::map<std::string, Json, std::less<>>;
 std::string filePath;
 Values values;
 bool changed = false;
+// The text on disk, so that values that changed and changed back cost no write and no wait for the disk.
+std::string written;
 
 const Json& Find(std::string_view key) {
     static const Json kAbsent;
@@ -70,9 +72,11 @@ void Open(std::string path) {
     filePath = std::move(path);
     values.clear();
     changed = false;
+    written.clear();
     if (!Files::Exists(filePath)) return;
     try {
         values = FromJsonText<Values>(Files::Read(filePath).value_or(""));
+        written = ToJsonText(values);
     } catch (const JsonError& error) {
         Log::Error("The preferences are damaged ({0}) and were set aside as {1}", error.what(),
                    Files::SetAside(filePath));
@@ -81,8 +85,11 @@ void Open(std::string path) {
 
 void Flush() {
     if (!std::exchange(changed, false)) return;
+    std::string text = ToJsonText(values);
+    if (text == written) return;
     try {
-        Files::WritePrivate(filePath, ToJsonText(values));
+        Files::WritePrivate(filePath, text);
+        written = std::move(text);
     } catch (const std::exception& error) {
         Log::Error("The preferences were not saved: {0}", error.what());
     }
