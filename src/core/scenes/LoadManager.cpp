@@ -4,6 +4,7 @@
 #include "core/scenes/TitleArt.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scenes.h"
+#include "platform/text/TextImage.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ Routine LoadManager::Load() {
     const Task bar = Run(RunBar());
     Log::Info("Scene {0} -> {1}", beforeScene, nextScene);
     Sprite::UnloadUnused();
+    TextImage::DropUnused();
     Log::Info("씬 로딩 시작.!");
     co_await RealSeconds(0.05);
 

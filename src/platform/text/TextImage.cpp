@@ -25,6 +25,8 @@ struct Raster {
 };
 
 std::unordered_map<std::string, std::vector<Raster>> cache;
+// The frame of the last `DropUnused`.
+int64_t sweptAt = 0;
 
 // The coverage of one run, and where its top left corner lies in the image.
 struct Glyphs {
@@ -141,6 +143,14 @@ SDL_Texture* TextureOf(const TextLayout& layout, float pixelsPerUnit) {
 
 void DropCache() {
     cache.clear();
+}
+
+void DropUnused() {
+    for (auto entry = cache.begin(); entry != cache.end();) {
+        std::erase_if(entry->second, [](const Raster& raster) { return raster.lastFrame < sweptAt; });
+        entry = entry->second.empty() ? cache.erase(entry) : std::next(entry);
+    }
+    sweptAt = Time::FrameCount();
 }
 
 }  // namespace TextImage

@@ -10,5 +10,7 @@ namespace TextImage {
 void Draw(const TextLayout& layout, Brush brush, float pixelsPerUnit);
 SDL_Texture* TextureOf(const TextLayout& layout, float pixelsPerUnit);
 void DropCache();
+// Drops the textures that were not drawn since the last call, as a scene change does.
+void DropUnused();
 
 }  // namespace TextImage
