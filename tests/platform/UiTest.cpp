@@ -186,4 +186,43 @@ TEST_F(Ui, SpritesAreDrawnInOrderAndAnIdleScreenDoesNoWork) {
     EXPECT_EQ(Box::LayoutCount(), layouts);
 }
 
+// Nothing under a backdrop that hides the whole screen is drawn; a lower canvas draws a label that it has never drawn
+// before, whose upload shows whether it was drawn.
+TEST_F(Ui, WhatAScreenFillingBackdropHidesIsNotDrawn) {
+    struct Case {
+        const char* name;
+        ui::Node cover;
+        bool hides;
+    };
+    const auto popping = [](ui::Node node) {
+        node.object->localScale = {0.9f, 0.9f, 1};
+        return node;
+    };
+    const Case cases[] = {
+        {"solid", ui::Solid(Palette::Ink).Fill(), true},
+        {"picture", ui::Backdrop("UI/Roulette/Backdrop"), true},
+        {"translucent", ui::Solid(Palette::Ink.WithAlpha(0.9f)).Fill(), false},
+        {"popping", popping(ui::Solid(Palette::Ink).Fill()), false},
+        {"narrow", ui::Solid(Palette::Ink).Width(1500).FillY(), false},
+        {"round", ui::Backdrop("UI/Kit/Round"), false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        GameObject& lower = GameObject::Create("Lower");
+        GameObject& upper = GameObject::Create("Upper");
+        ui::Canvas(lower, 0, {ui::Body(std::string("Under the ") + test.name).Name("Under")});
+        ui::Canvas(upper, 1, {test.cover});
+        engine->RunFrame();
+        Screen::Draw();
+        const int uploads = Painter::UploadCount();
+        lower.FindChild("Under")->Require<Label>().SetPlainText(std::string("Still under the ") + test.name);
+        engine->RunFrame();
+        Screen::Draw();
+        EXPECT_EQ(Painter::UploadCount() > uploads, !test.hides);
+        lower.Destroy();
+        upper.Destroy();
+        engine->RunFrame();
+    }
+}
+
 }  // namespace

@@ -171,8 +171,10 @@ void Resize(Vec2 size) {
 void Draw() {
     Canvas::LayOutAll();
     Painter::Clear(Color::Hex(0x2B2147));
-    Camera::DrawAll();
-    Canvas::DrawAll();
+    // What a screen-filling backdrop hides is not drawn.
+    const Canvas* cover = Canvas::Cover();
+    if (!cover) Camera::DrawAll();
+    Canvas::DrawAll(cover);
 }
 
 void Present() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <SDL_image.h>
@@ -25,6 +26,7 @@ struct Sprite::Data {
     Vec2 borderHigh;
     std::vector<Raster> rasters;
     bool used = false;
+    std::optional<bool> opaque;
 };
 
 namespace {
@@ -72,6 +74,20 @@ void DrawSliced(const Brush& brush, const Rect& rect, const Sprite::Data& data) 
     }
 }
 
+// The outermost pixels are left out: where the edge of a picture falls between pixels, they are partly covered.
+bool IsOpaqueInside(SDL_Surface* surface) {
+    if (!surface || surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
+    const uint32_t alpha = surface->format->Amask;
+    bool opaque = alpha != 0;
+    for (int y = 1; opaque && y < surface->h - 1; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                            ptrdiff_t{y} * surface->pitch);
+        for (int x = 1; opaque && x < surface->w - 1; ++x) opaque = (row[x] & alpha) == alpha;
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 Rect FilledPart(Rect rect, SpriteFill fill) {
     if (fill.mode == FillMode::Vertical) rect.origin.y += rect.size.y * (1 - fill.amount);
     rect.size[fill.mode == FillMode::Vertical] *= fill.amount;
@@ -116,6 +132,10 @@ bool Sprite::IsSliced() const {
     return data_ && data_->borderLow + data_->borderHigh != Vec2();
 }
 
+bool Sprite::IsOpaque() const {
+    return data_ && data_->opaque.value_or(false);
+}
+
 void Sprite::Draw(Brush brush, Rect rect, float pixelsPerUnit, SpriteFill fill) const {
     if (!data_ || brush.color.a <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return;
     fill.amount = Clamp01(fill.amount);
@@ -139,7 +159,9 @@ SDL_Texture* Sprite::TextureAt(float scale) const {
     for (const Data::Raster& raster : data_->rasters) {
         if (scale <= raster.scale * kMostMagnified && scale * kMostReduced >= raster.scale) return raster.texture.get();
     }
-    return data_->rasters.emplace_back(Data::Raster{scale, Painter::Upload(Rasterise(scale))}).texture.get();
+    const SurfacePtr surface = Rasterise(scale);
+    if (!data_->opaque) data_->opaque = IsOpaqueInside(surface.get());
+    return data_->rasters.emplace_back(Data::Raster{scale, Painter::Upload(surface)}).texture.get();
 }
 
 SurfacePtr Sprite::Rasterise(float scale) const {

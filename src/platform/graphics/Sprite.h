@@ -34,6 +34,8 @@ public:
     Vec2 Size() const;
     Vec2 Pivot() const;
     bool IsSliced() const;
+    // Whether its first texture covers every pixel fully, its outermost pixels aside; false before it has one.
+    bool IsOpaque() const;
 
     // Draws into a rectangle of the brush's space, in which y points down and a unit is `pixelsPerUnit` pixels.
     void Draw(Brush brush, Rect rect, float pixelsPerUnit, SpriteFill fill = {}) const;

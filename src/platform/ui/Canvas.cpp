@@ -9,6 +9,7 @@ namespace {
 
 // Outlines and glows reach this many pixels beyond their boxes.
 constexpr float kOverhang = 40;
+constexpr float kHalfPixel = 0.5f;
 
 std::vector<Ref<Canvas>> canvases;
 
@@ -72,15 +73,43 @@ void Canvas::LayOutAll() {
     }
 }
 
-void Canvas::DrawAll() {
-    for (const Canvas* canvas : LiveCanvases()) {
-        const float scale = canvas->Scale();
-        Draw(canvas->Host(), {Affine::Scaling({scale, scale}), {}, {}, scale}, std::nullopt);
+const Canvas* Canvas::Cover() {
+    const std::vector<Canvas*> live = LiveCanvases();
+    for (auto canvas = live.rbegin(); canvas != live.rend(); ++canvas) {
+        const float scale = (*canvas)->Scale();
+        if (HidesScreen((*canvas)->Host(), Affine::Scaling({scale, scale}), 1)) return *canvas;
+    }
+    return nullptr;
+}
+
+void Canvas::DrawAll(const Canvas* lowest) {
+    const std::vector<Canvas*> live = LiveCanvases();
+    for (auto canvas = lowest ? std::ranges::find(live, lowest) : live.begin(); canvas != live.end(); ++canvas) {
+        const float scale = (*canvas)->Scale();
+        Draw((*canvas)->Host(), {Affine::Scaling({scale, scale}), {}, {}, scale}, std::nullopt);
     }
 }
 
 void Canvas::OnEnable() {
     if (!Has(canvases, Ref(this))) canvases.emplace_back(this);
+}
+
+// Follows `Draw`: an upright graphic that hides all of its box, where the box holds the whole screen. A popup that is
+// popping, fading or turning does not count.
+bool Canvas::HidesScreen(const GameObject& object, const Affine& parent, float tint) {
+    const Box* box = object.GetBox();
+    if (!object.IsActive() || !box) return false;
+    const Graphic::Target target{parent * box->ToParent(), box->Size(), Color{1, 1, 1, tint} * box->tint, 1};
+    const bool upright = target.toScreen.x.y == 0 && target.toScreen.y.x == 0;
+    const Rect bounds = target.toScreen.Bounds({{}, target.size});
+    const Vec2 slack{kHalfPixel, kHalfPixel};
+    const bool holdsScreen = bounds.origin.x <= slack.x && bounds.origin.y <= slack.y &&
+                             bounds.Max().x >= Screen::Size().x - slack.x &&
+                             bounds.Max().y >= Screen::Size().y - slack.y;
+    if (!upright || target.tint.a < 1 || !holdsScreen) return false;
+    if (box->graphic_ && box->graphic_->IsLive() && box->graphic_->Hides(target)) return true;
+    return std::ranges::any_of(object.Children(),
+                               [&](const GameObject* child) { return HidesScreen(*child, target.toScreen, 1); });
 }
 
 void Canvas::Draw(const GameObject& object, Graphic::Target parent, const std::optional<Rect>& clip) {

@@ -17,7 +17,10 @@ public:
     // The topmost UI object under the screen point that blocks input, or null.
     static GameObject* HitTest(Vec2 point);
     static void LayOutAll();
-    static void DrawAll();
+    // The topmost canvas that hides the whole screen, under which neither canvases nor the world need drawing; or null.
+    static const Canvas* Cover();
+    // Draws the canvases from `lowest` up, or all.
+    static void DrawAll(const Canvas* lowest = nullptr);
 
     void OnEnable() override;
 
@@ -27,5 +30,6 @@ public:
     std::optional<float> matchWidthOrHeight;
 
 private:
+    static bool HidesScreen(const GameObject& object, const Affine& parent, float tint);
     static void Draw(const GameObject& object, Graphic::Target parent, const std::optional<Rect>& clip);
 };

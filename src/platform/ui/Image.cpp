@@ -26,3 +26,10 @@ void Image::Draw(const Target& target) {
     }
     sprite_.Draw(brush, {(target.size - size) / 2, size}, target.pixelsPerUnit, fill);
 }
+
+bool Image::Hides(const Target& target) const {
+    if (additive || (color * target.tint).a < 1) return false;
+    if (fit == Fit::Solid) return true;
+    const bool fillsBox = fit == Fit::Cover || (fit == Fit::Stretch && !sprite_.IsSliced());
+    return fillsBox && fill.amount >= 1 && sprite_.IsOpaque();
+}
