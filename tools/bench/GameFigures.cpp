@@ -7,14 +7,30 @@
 #include "driver/Driver.h"
 #include "platform/base/Format.h"
 #include "platform/graphics/Screen.h"
+#include "records/Inventory.h"
 
 // Figures of the whole game, measured through its real screens as a player reaches them.
 namespace {
 
-// The buttons of the lobby, each of which opens a popup there.
-constexpr const char* kLobbyButtons[] = {
-    "btSetting", "btNotice", "btDailyQuest", "btAccountInfo", "btMail", "btMyRoom",
+// The buttons of the lobby that open a popup there, each with the menu page that shows it.
+struct LobbyDoor {
+    const char* page;
+    const char* button;
 };
+constexpr LobbyDoor kLobbyDoors[] = {
+    {"btMainMenu", "btSetting"},     {"btMainMenu", "btNotice"},      {"btMainMenu", "btDailyQuest"},
+    {"btMainMenu", "btAccountInfo"}, {"btMainMenu", "btMail"},        {"btMainMenu", "btMyRoom"},
+    {"btMainMenu", "btShop"},        {"btMainMenu", "btQuitGame"},    {"btMainMenu", "btArena"},
+    {"btMainMenu", "btGameStart"},   {"btTokenMenu", "btExchange"},   {"btTokenMenu", "btStaking"},
+    {"btTokenMenu", "btNFTMarket"},  {"btTokenMenu", "btCollection"}, {"btEventMenu", "btRoulette"},
+    {"btEventMenu", "btTour"},
+};
+
+void DrawnFrame(Driver& driver) {
+    driver.GetEngine().RunFrame();
+    Screen::Draw();
+    FinishDrawing();
+}
 
 // Taps the button of whichever of these popups is open.
 void Answer(Driver& driver, std::initializer_list<std::pair<PopupBoxType, const char*>> choices) {
@@ -24,23 +40,41 @@ void Answer(Driver& driver, std::initializer_list<std::pair<PopupBoxType, const 
     }
 }
 
-// One round trip: a short run from the lobby, with or without a ticket, back, and a look into the arena.
+// One round trip: a short run from the lobby, with or without a ticket, back, and an arena battle watched to its
+// result and back to the lobby. A frame is drawn at each stop, so that what drawing keeps is counted too.
 void PlayRound(Driver& driver) {
+    driver.RunLine("tap btMainMenu");
     driver.RunLine("tap btGameStart");
     driver.RunLine("tap PopupBoxMapselect/btYes");
     Answer(driver, {{PopupBoxType::PopupBoxVideo, "btCancel"}, {PopupBoxType::PopupBoxYesNo, "btYes"}});
     driver.RunLine("until scene Game");
     driver.RunLine("wait 20");
+    DrawnFrame(driver);
     driver.RunLine("tap btPause");
     driver.RunLine("tap btQuit");
     driver.RunLine("tap PopupBoxYesNo/btYes");
     driver.RunLine("until scene Lobby");
     // The lobby may ask for a review.
     Answer(driver, {{PopupBoxType::PopupBoxYesNo, "btNo"}});
+    DrawnFrame(driver);
     driver.RunLine("tap btArena");
     driver.RunLine("until popup PopupBoxArenaLobby");
     driver.RunLine("until gone PopupBoxLoading");
-    driver.RunLine("wait 2");
+    DrawnFrame(driver);
+    // The run may have taken the last ticket.
+    driver.RunLine("grant " + TicketItemId());
+    driver.RunLine("tap Enemy[0]/btBattle");
+    driver.RunLine("tap PopupBoxVideo/btCancel");
+    driver.RunLine("until scene Arena");
+    driver.RunLine("wait 10");
+    DrawnFrame(driver);
+    driver.RunLine("until popup PopupBoxArenaResult 200");
+    driver.RunLine("wait 1");
+    DrawnFrame(driver);
+    driver.RunLine("tap PopupBoxArenaResult/btClose");
+    driver.RunLine("until scene Lobby 60");
+    driver.RunLine("until popup PopupBoxArenaLobby");
+    driver.RunLine("until gone PopupBoxLoading");
     driver.RunLine("back");
     driver.RunLine("until gone PopupBoxArenaLobby");
 }
@@ -65,6 +99,12 @@ double ResidentBytes() {
 double MemoryGrowth() {
     Driver driver;
     LobbyPlayer(driver);
+    driver.RunLine("tap btArena");
+    driver.RunLine("until popup PopupBoxArenaLobby");
+    driver.RunLine("until gone PopupBoxLoading");
+    driver.RunLine("include tests/journeys/steps/rent-and-set-party.drive");
+    driver.RunLine("back");
+    driver.RunLine("until gone PopupBoxArenaLobby");
     double afterFive = 0;
     for (int round = 1; round <= 50; ++round) {
         PlayRound(driver);
@@ -73,34 +113,47 @@ double MemoryGrowth() {
     return ResidentBytes() / afterFive;
 }
 
-void DrawnFrame(Driver& driver) {
-    driver.GetEngine().RunFrame();
-    Screen::Draw();
-    FinishDrawing();
+// Whether a popup is open and no longer waits for its data.
+bool PopupStands() {
+    return PopupBox::Ins().GetPopupCount() > 0 && !PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxLoading);
 }
 
 // What opening the slowest popup costs, in drawn lobby frames: the frames from the release of the tap until it stands,
-// beyond what as many frames cost with it open. Each popup is opened once first, so that only later openings count.
+// and two more, beyond what as many frames cost with it open. A popup that asks the backend first stands only once the
+// answer has come. Each popup is opened once first, so that only later openings count.
 double PopupOpenFrames() {
-    constexpr int kOpeningFrames = 3;
+    constexpr int kFramesAfter = 2;
+    constexpr int kMostFrames = 60;
+    constexpr int kOpenings = 8;
     Driver driver;
     LobbyPlayer(driver);
     const double idle = FastestOf(30, [&] { DrawnFrame(driver); });
     double slowest = 0;
-    for (const char* button : kLobbyButtons) {
-        const Vec2 point = driver.Reach(button);
+    for (const auto& [page, button] : kLobbyDoors) {
         double cost = 1e9;
-        for (int opening = 0; opening < 4; ++opening) {
+        for (int opening = 0; opening < kOpenings; ++opening) {
+            driver.RunLine(Format("tap {0}", page));
+            driver.RunLine("wait 1");
+            const Vec2 point = driver.Reach(button);
             Input::Post({InputEvent::Kind::PointerDown, point});
             DrawnFrame(driver);
             Input::Post({InputEvent::Kind::PointerUp, point});
+            int frames = 0;
             const double opened = FastestOf(1, [&] {
-                for (int frame = 0; frame < kOpeningFrames; ++frame) DrawnFrame(driver);
+                while (frames < kMostFrames && (frames == 0 || !PopupStands())) {
+                    DrawnFrame(driver);
+                    ++frames;
+                }
+                for (int frame = 0; frame < kFramesAfter; ++frame) DrawnFrame(driver);
             });
-            if (PopupBox::Ins().GetPopupCount() == 0) throw std::runtime_error(std::string(button) + " opened nothing");
+            if (!PopupStands()) throw std::runtime_error(std::string(button) + " opened nothing");
+            frames += kFramesAfter;
             driver.RunLine("wait 1");
-            const double standing = FastestOf(5, [&] { DrawnFrame(driver); });
-            if (opening > 0) cost = std::min(cost, opened - (kOpeningFrames - 1) * standing);
+            // Timed as a whole, as the opening is, so that a busy machine weighs on both alike.
+            const double standing = FastestOf(5, [&] {
+                for (int frame = 1; frame < frames; ++frame) DrawnFrame(driver);
+            });
+            if (opening > 0) cost = std::min(cost, opened - standing);
             PopupBox::Ins().AllClose();
             driver.RunLine("wait 1");
         }
