@@ -193,6 +193,7 @@ TEST_F(Ui, WhatAScreenFillingBackdropHidesIsNotDrawn) {
         const char* name;
         ui::Node cover;
         bool hides;
+        Vec2 screen = Screen::kDesignSize;
     };
     const auto popping = [](ui::Node node) {
         node.object->localScale = {0.9f, 0.9f, 1};
@@ -205,9 +206,12 @@ TEST_F(Ui, WhatAScreenFillingBackdropHidesIsNotDrawn) {
         {"popping", popping(ui::Solid(Palette::Ink).Fill()), false},
         {"narrow", ui::Solid(Palette::Ink).Width(1500).FillY(), false},
         {"round", ui::Backdrop("UI/Kit/Round"), false},
+        {"design-sized", ui::Solid(Palette::Ink).Size(1920, 1080), true},
+        {"design-sized on a wide window", ui::Solid(Palette::Ink).Size(1920, 1080), false, {2340, 1080}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
+        Screen::Resize(test.screen);
         GameObject& lower = GameObject::Create("Lower");
         GameObject& upper = GameObject::Create("Upper");
         ui::Canvas(lower, 0, {ui::Body(std::string("Under the ") + test.name).Name("Under")});
