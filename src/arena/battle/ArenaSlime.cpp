@@ -129,7 +129,12 @@ void ArenaSlime::ShowAmount(int64_t amount, PDamageType type) {
 }
 
 void ArenaSlime::ShowHurtEffect(const std::string& name) {
-    ArenaEffect::Play(Host(), name);
+    objHurtEffect = ArenaEffect::Play(Host(), name);
+}
+
+void ArenaSlime::HideHurtEffect() {
+    if (objHurtEffect) objHurtEffect->Destroy();
+    objHurtEffect = {};
 }
 
 void ArenaSlime::SetHighlight(bool on) {

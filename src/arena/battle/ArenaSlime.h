@@ -20,6 +20,8 @@ public:
     void PlayAnim(const char* name);
     void ShowAmount(int64_t amount, PDamageType type);
     void ShowHurtEffect(const std::string& name);
+    // Takes the last hit effect away before it has played out.
+    void HideHurtEffect();
     void SetHighlight(bool on);
     // Where shots leave from and land.
     Vec3 HitPoint() const;
@@ -45,6 +47,7 @@ private:
     Ref<GameObject> objShield;
     Ref<ArenaBuffContent> arenaBuffContent;
     Ref<GameObject> objParentDamageText;
+    Ref<GameObject> objHurtEffect;
     std::array<Ref<GameObject>, 8> overlays_;
     int shownHp_ = -1;
     bool dead_ = false;
