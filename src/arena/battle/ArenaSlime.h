@@ -4,6 +4,7 @@
 
 #include "arena/battle/ArenaFighter.h"
 #include "platform/graphics/SpriteRenderer.h"
+#include "platform/graphics/TextMesh.h"
 
 class ArenaBuffContent;
 class PSpriteRenderCopy;
@@ -32,7 +33,10 @@ private:
     struct Bar {
         Ref<SpriteRenderer> fill;
         Vec2 size;
+        // The figure written on the bar, for the bars that have one.
+        Ref<TextMesh> txValue;
         void Show(float share) const;
+        void SetValueText(int value) const;
     };
     Bar MakeBar(const char* name, Sprite fill, Vec2 place, Vec2 size, bool withBack);
     void SyncOverlay(BuffDeBuffType type, bool on);
