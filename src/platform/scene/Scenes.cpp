@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <malloc.h>
+
 #include "platform/base/Log.h"
 #include "platform/graphics/Screen.h"
 #include "platform/scene/World.h"
@@ -65,6 +67,8 @@ void RunFrame() {
 
     const std::shared_ptr<SceneLoad> load = std::exchange(state.load, nullptr);
     World::Get().DestroyScene();
+    // What the old scene held goes back to the system, or it would seem to stay in use until the heap is reused.
+    malloc_trim(0);
     state.activeName = load->name;
     load->progress = 1;
     load->isDone = true;
