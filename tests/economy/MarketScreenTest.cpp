@@ -36,6 +36,24 @@ TEST_F(MarketScreen, AFailedOrEmptyAnswerLiftsTheBlockAndShowsAnEmptyList) {
     Play({"until visible nftMarketSlimeList/Empty 1", "tap tabLimited", "until visible objLock"});
 }
 
+// The touch block of the market and of the collection stays until their lists have settled, but it darkens the screen
+// only while the backend's answer is awaited: an answer at once shows no dark cover.
+TEST_F(MarketScreen, TheTouchBlockDimsOnlyWhileTheAnswerIsAwaited) {
+    const std::pair<const char*, const char*> screens[] = {{"btNFTMarket", "PopupBoxSlimeHIden"},
+                                                           {"btCollection", "PopupBoxSlimeCollection"}};
+    Play({"airdrop 3"});
+    for (const auto& [button, popup] : screens) {
+        SCOPED_TRACE(popup);
+        Play({Format("tap {0}", button), Format("until popup {0}", popup), "wait 0.1", "until visible dontTouchPanel 0",
+              "until hidden dontTouchPanel/objWaiting 0", "until hidden dontTouchPanel 5", "back",
+              Format("until gone {0}", popup)});
+        Play({"fail GetNFTSerialNumbers late", Format("tap {0}", button), Format("until popup {0}", popup),
+              "until visible dontTouchPanel/objWaiting 1", "deliver", "until hidden dontTouchPanel/objWaiting 1",
+              "until visible dontTouchPanel 0", "until hidden dontTouchPanel 5", "back",
+              Format("until gone {0}", popup)});
+    }
+}
+
 TEST_F(MarketScreen, FiltersSortsAndResets) {
     OpenMarket();
     Play({"tap tabMarket", "tap Grade4", "tap btApply", "expect Cell[0]/txNumber #581"});

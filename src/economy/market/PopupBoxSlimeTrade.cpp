@@ -50,6 +50,7 @@ void PopupBoxSlimeTrade::Close() {
 void PopupBoxSlimeTrade::GetSellList() {
     unblock_.Stop();
     dontTouchPanel->SetActive(true);
+    objWaiting->SetActive(true);
     PlayFabManager::Ins().GetNFTSerialNumbersReq("");
 }
 
@@ -99,6 +100,7 @@ void PopupBoxSlimeTrade::OnLimitedList(const std::vector<NFTData>& list) {
 
 void PopupBoxSlimeTrade::Unblock(double afterSeconds) {
     unblock_.Stop();
+    objWaiting->SetActive(false);
     if (afterSeconds <= 0) return dontTouchPanel->SetActive(false);
     unblock_ = After(afterSeconds, [this] { dontTouchPanel->SetActive(false); });
 }
