@@ -19,6 +19,14 @@ ui::Node Fact(Sprite icon, ui::Text caption, ui::Slot<Label> value) {
     return SlimeSheet::Fact(icon, std::move(caption), ui::Label(value).FontSize(30).Right());
 }
 
+// A party of the last trade and what it paid.
+ui::Node Trade(Sprite icon, ui::Text caption, ui::Slot<Label> account, ui::Slot<Label> cost) {
+    const ui::Node value = ui::Row({ui::Label(account).FontSize(30).Right().Grow(), ui::Icon("UI/Vemo", 34),
+                                    ui::Label(cost).FontSize(28).Muted()})
+                               .Gap(6);
+    return SlimeSheet::Fact(icon, std::move(caption), value);
+}
+
 }  // namespace
 
 std::optional<StringId> PopupBoxSlimeInfo::BuyBlocker(const NFTData& item, int cost) {
@@ -45,8 +53,8 @@ void PopupBoxSlimeInfo::Build() {
     const ui::Node price =
         ui::Row({ui::Icon("UI/Vemo", 60), ui::Outlined(txBuyCost).FontSize(48)}).Gap(10).Name("Price");
     const ui::Node history = ui::Row({
-        Fact("UI/Icon/Sell", Str::MarketLastSeller, txSellerAccountID).Grow(),
-        Fact("UI/Icon/Wallet", Str::MarketLastBuyer, txBuyerAccountID).Grow(),
+        Trade("UI/Icon/Sell", Str::MarketLastSeller, txSellerAccountID, txSellerCost).Grow(),
+        Trade("UI/Icon/Wallet", Str::MarketLastBuyer, txBuyerAccountID, txBuyerCost).Grow(),
     });
     SlimeSheet::Window(*this,
                        {
@@ -86,8 +94,11 @@ void PopupBoxSlimeInfo::OnStart() {
     uiStatsTexts->Init(nft.stats);
     skill->Show(nft);
     txBonus->ShowBonus(nft.bonus);
+    // No trade has been made since the sale, so neither party nor price is known.
     txSellerAccountID->SetText("-");
+    txSellerCost->SetText("- ");
     txBuyerAccountID->SetText("-");
+    txBuyerCost->SetText("- ");
     const NFTGradeCost* cost = FindBy(TitleTable<NFTGradeCost>(), &NFTGradeCost::Grade, nft.grade);
     gradeCost = cost ? *cost : NFTGradeCost{nft.grade, 0};
     txBuyCost->SetText(FormatNumber(gradeCost.Cost, "#,##0.##"));
