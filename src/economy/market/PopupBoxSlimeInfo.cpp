@@ -83,6 +83,7 @@ void PopupBoxSlimeInfo::OnStart() {
     UserManager& user = UserManager::Ins();
     PlayFabManager& backend = PlayFabManager::Ins();
     const NFTProperties& nft = param->nftData.metaData.properties;
+    // Without a linked wallet there is no balance to ask for, and the cover already says that a wallet is needed.
     if (user.IsWalletLinked()) backend.GetTokenBalanceReq();
 
     portrait->Show(nft);
