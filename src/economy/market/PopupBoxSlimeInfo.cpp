@@ -19,12 +19,14 @@ ui::Node Fact(Sprite icon, ui::Text caption, ui::Slot<Label> value) {
     return SlimeSheet::Fact(icon, std::move(caption), ui::Label(value).FontSize(30).Right());
 }
 
-// A party of the last trade and what it paid.
+// A party of the last trade, and what it paid, under the caption.
 ui::Node Trade(Sprite icon, ui::Text caption, ui::Slot<Label> account, ui::Slot<Label> cost) {
-    const ui::Node value = ui::Row({ui::Label(account).FontSize(30).Right().Grow(), ui::Icon("UI/Vemo", 34),
-                                    ui::Label(cost).FontSize(28).Muted()})
-                               .Gap(6);
-    return SlimeSheet::Fact(icon, std::move(caption), value);
+    const ui::Node value =
+        ui::Row({ui::Label(account).FontSize(28), ui::Icon("UI/Vemo", 30), ui::Label(cost).FontSize(26).Muted()})
+            .Gap(6);
+    const ui::Node text =
+        ui::Column({ui::Label(std::move(caption)).Muted().FontSize(24).Left().FillX(), value.AlignSelf(Anchor::Left)});
+    return ui::Tile({ui::Row({ui::Icon(icon, 52), text.Grow()}).Gap(14).FillX()}).FillX();
 }
 
 }  // namespace
