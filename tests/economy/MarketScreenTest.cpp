@@ -59,6 +59,8 @@ TEST_F(MarketScreen, FiltersSortsAndResets) {
     Play({"tap tabMarket", "tap Grade4", "tap btApply", "expect Cell[0]/txNumber #581"});
     Play({"tap DDmarket", "tap Option3", "expect Cell[0]/txNumber #600"});
     Play({"tap btReset", "expect DDmarket/Caption Lowest Price", "expect Cell[0]/txNumber #5"});
+    // The sort goes back with the dropdown, so that a filter applied after the reset keeps the order it shows.
+    Play({"tap Grade1", "tap btApply", "expect Cell[0]/txNumber #5"});
 }
 
 TEST_F(MarketScreen, ClosingForgetsTodaysSaleAndACardOpensOneDetailPopup) {

@@ -140,7 +140,10 @@ void PopupBoxSlimeTrade::OnClickFilterReset() {
     SGradeSelect->Init();
     nftMarketSlimeList->UpdateList(MarketRules::ByPrice(sellTodayList));
     for (const Ref<UITradeFilterStatContent>& row : uiTradeFilterStatContents) row->InitFilter();
+    // The sort goes back with the dropdown: otherwise the next filter would order the list otherwise than the dropdown
+    // says, and choosing its first option again would change nothing.
     DDmarket->SetValue(0, false);
+    sortSlimeList = ESort::LPrice;
 }
 
 // The options are read by their place, so that the sort works in every language.
