@@ -108,6 +108,25 @@ TEST_F(MarketScreen, TheCountdownOpensWhileTheStallRestsAndLeadsToTheMarket) {
           "tap btConfirm", "until popup PopupBoxSlimeHIden"});
 }
 
+// A sale whose clock ran out with the market open refuses purchases, but the next sale sells again.
+TEST_F(MarketScreen, TheEndOfOneSaleDoesNotRefuseTheNext) {
+    const UserManager& user = UserManager::Ins();
+    const auto skip = [this](double hours) { driver.RunLine("skip " + std::to_string(hours)); };
+    OpenMarket();
+    Play({"back", "until gone PopupBoxSlimeHIden"});
+    skip(user.sellTimeLeft.TotalHours() - 0.01);
+    OpenMarket();
+    Play({"wait 61"});
+    EXPECT_FALSE(user.sellTimeCheck);
+    Play({"back", "until gone PopupBoxSlimeHIden"});
+
+    skip(25);
+    OpenMarket();
+    EXPECT_TRUE(user.sellTimeCheck);
+    Play({"tap tabMarket", "tap Cell[0]/btSlime", "until popup PopupBoxSlimeInfo", "tap btBuy",
+          "until popup PopupBoxBuyNFTNemonic"});
+}
+
 // The key popup hands the typed key over on `ConfirmBuyNFT`; here it comes straight from the wallet app.
 TEST_F(MarketScreen, APurchasePlaysTheEffectReloadsTheSaleAndFillsTheCollection) {
     OpenMarket();

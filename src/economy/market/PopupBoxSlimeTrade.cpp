@@ -20,6 +20,9 @@ constexpr double kUnblockSeconds = 2;
 void PopupBoxSlimeTrade::OnStart() {
     PlayFabManager& backend = PlayFabManager::Ins();
     WalletManager& wallet = WalletManager::Ins();
+    // The lobby opens the market only while a sale runs. A sale that ran out earlier in this session must not refuse
+    // the purchases of this one.
+    if (UserManager::Ins().sellTimeLeft > TimeSpan()) UserManager::Ins().sellTimeCheck = true;
     GetSellList();
     backend.OnGetTokenBalanceAck.Subscribe(this, [this](bool success) {
         if (success) txVemotoken->SetText(FormatNumber(UserManager::Ins().VemoTokenCount, "#,##0.##"));
