@@ -1,5 +1,6 @@
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
+#include "driver/Finder.h"
 #include "local/backend/Ledger.h"
 #include "local/backend/LocalBackend.h"
 #include "platform/base/Format.h"
@@ -106,6 +107,19 @@ TEST_F(MarketScreen, TheCountdownOpensWhileTheStallRestsAndLeadsToTheMarket) {
     skip(user.timeLeft.TotalHours() - 0.001);
     Play({"tap btNFTMarket", "until popup PopupBoxCount", "expect txMinutes 0", "wait 5", "expect txseconds 0",
           "tap btConfirm", "until popup PopupBoxSlimeHIden"});
+}
+
+// Frames of uneven length leave a fraction of a second over at each step, which the countdown carries to the next.
+TEST_F(MarketScreen, TheCountdownKeepsTimeWithFramesOfAnyLength) {
+    const UserManager& user = UserManager::Ins();
+    OpenMarket();
+    Play({"back", "until gone PopupBoxSlimeHIden", Format("skip {0}", user.sellTimeLeft.TotalHours() + 1),
+          "tap btNFTMarket", "until popup PopupBoxCount"});
+    const TimeSpan left = user.timeLeft;
+    for (int frame = 0; frame < 10000; ++frame) driver.GetEngine().RunFrame(0.03f);
+    const auto shown = [](const char* name) { return std::stoi(*Finder::TextOf(*Finder::Find(name).at(0))); };
+    const double seconds = shown("txHours") * 3600 + shown("txMinutes") * 60 + shown("txseconds");
+    EXPECT_NEAR(seconds, (left - TimeSpan::FromSeconds(300)).TotalSeconds(), 1);
 }
 
 // A sale whose clock ran out with the market open refuses purchases, but the next sale sells again.
