@@ -98,6 +98,8 @@ void PopupBoxSlimeTrade::OnLimitedList(const std::vector<NFTData>& list) {
     OnClickFilterApply();
     if (list.empty() || sellTodayList.empty()) return Unblock(0);
     Unblock(kUnblockSeconds);
+    // The limited panel comes forward with its list rather than when the block lifts, so that the screen does not
+    // change by itself while the player looks at it.
     if (std::exchange(checkFirstOpen, false)) tabControl->OnClickTab(ESlimeMarketButton::Limited);
 }
 
