@@ -20,6 +20,14 @@ const std::vector<std::string> kBoughtBoost = {kLobby,
                                                "back",
                                                "until gone PopupBoxShop"};
 
+const std::vector<std::string> kEmailDelete = {"include tests/journeys/steps/email-lobby-with-wallet.drive",
+                                               "tap btSetting",
+                                               "tap btTabAccount",
+                                               "tap btDelete",
+                                               "tap btYes",
+                                               "type emailInputField bloop@example.org",
+                                               "type pwInputField wobble42"};
+
 const std::vector<DeadEndRow> kRows = {
     {"Shop",
      "GetUserData",
@@ -98,14 +106,16 @@ const std::vector<DeadEndRow> kRows = {
       "tap GainSlimeContentParent/SlimeCard[0]", "tap PopupBoxMyRoomTrainingSelect/btTraining",
       "until popup PopupBoxMyRoomTrainingResult"},
      {"tap PopupBoxMyRoomTrainingSelect/btTraining", "until popup PopupBoxMyRoomTrainingResult"}},
-    // An e-mail account signs in once more to be deleted. The e-mail sign-in is gone by the time the request fails, so
-    // the account is then deleted like a guest's, with a typed code.
+    // An e-mail account signs in once more to be deleted. A refused deletion keeps the e-mail sign-in, so the player
+    // deletes it the same way again, and only then is the e-mail sign-in gone.
     {"EmailDelete",
      "DeleteAccount",
-     {"include tests/journeys/steps/email-lobby-with-wallet.drive", "tap btSetting", "tap btTabAccount", "tap btDelete",
-      "tap btYes", "type emailInputField bloop@example.org", "type pwInputField wobble42"},
+     kEmailDelete,
      {"tap btConfirm"},
-     {"tap btDelete", "tap btYes", "retype txRandom IpRandom", "tap btConfirm", "until scene Login"}},
+     std::vector<std::string>(kEmailDelete.begin() + 3, kEmailDelete.end()) +
+         std::vector<std::string>{"tap btConfirm", "until scene Login", "until popup PopupBoxYes", "tap btYes",
+                                  "include tests/journeys/steps/email-sign-in.drive",
+                                  "contains PopupBoxYes/desc Error"}},
     // A guest links a verified e-mail account from the lobby.
     {"EmailLink",
      "LinkCustomID",
