@@ -11,10 +11,17 @@ public:
     virtual void CopyFrom(const PopupParam& /*record*/) {}
     // The manager calls this once, first thing on every way of closing. Outcomes are reported from here.
     virtual void Close() {}
+    // The back key over this popup: closes a panel that lies over the popup's own content and says so, in which case
+    // the popup stays.
+    virtual bool CloseOverlay() { return false; }
 
     // Asks the manager to close this popup; a popup never destroys itself.
     void CloseSelf();
     bool IsClosed() const { return closed_; }
+
+protected:
+    // For `CloseOverlay`: hides the panel if it shows.
+    static bool HideIfShown(Component& panel);
 
 private:
     friend class PopupBox;
