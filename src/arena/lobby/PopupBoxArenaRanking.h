@@ -37,7 +37,7 @@ class PopupBoxArenaRanking : public PopupBoxBase {
 public:
     void Build() override;
     void OnStart() override;
-    bool CloseOverlay() override { return HideIfShown(*objBasicSlimeInfo); }
+    bool TakeBackKey() override { return HideIfShown(*objBasicSlimeInfo); }
     void OnClickClose() { CloseSelf(); }
 
 private:

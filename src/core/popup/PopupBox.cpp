@@ -67,7 +67,7 @@ void PopupBox::FocosClose() {
     if (IsOpen(PopupBoxType::PopupBoxLoading)) return Log::Info("Loading Popup Active. BackKey Stop");
     for (auto entry = activePopupboxs.rbegin(); entry != activePopupboxs.rend(); ++entry) {
         if (!entry->activeObject) continue;
-        if (PopupBoxBase* screen = entry->activeObject->Get<PopupBoxBase>(); screen && screen->CloseOverlay()) return;
+        if (PopupBoxBase* screen = entry->activeObject->Get<PopupBoxBase>(); screen && screen->TakeBackKey()) return;
         if (entry->popupBoxParam->isCloseToPopup) return Close(entry->activeObject);
     }
 }
