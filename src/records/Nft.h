@@ -147,6 +147,7 @@ struct NFTLegendSellList {
     RECORD(NFTLegendSellList, SerialNum)
 };
 
+// An NFT of the whole sale. The sale's record of part pictures is not kept: pictures are drawn from the part ids.
 struct NFTSellAllList {
     std::string SerialNum;
     int Grade = 0;

@@ -45,6 +45,18 @@ TEST(ArenaBattleRulesTest, WaitsFollowSpeed) {
     EXPECT_NEAR(AttackWait(0, 0.2f), 1 / 0.03f + 0.5f, 1e-3);
 }
 
+TEST(ArenaBattleRulesTest, IceStaysShortOnlyForASpikeWithoutFreezeThatMissedItsChance) {
+    struct Case {
+        int debuffDR, debuffProb, roll;
+        float expected;
+    };
+    for (const Case& c : std::vector<Case>{
+             {-1, 0, 0, 0.5f}, {-1, 0, 99, 0.5f}, {-1, 30, 29, 1.5f}, {-1, 30, 30, 0.5f}, {3, 0, 99, 1.5f}}) {
+        EXPECT_EQ(IceSpikeLife(c.debuffDR, c.debuffProb, c.roll), c.expected)
+            << c.debuffDR << " " << c.debuffProb << " " << c.roll;
+    }
+}
+
 TEST(ArenaBattleRulesTest, TimeOutCountsSurvivorsThenTeamHp) {
     struct Case {
         int mine, theirs, myHp, theirHp;

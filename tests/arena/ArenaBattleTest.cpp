@@ -230,6 +230,38 @@ TEST_F(ArenaBattleTest, LifeStealHealsTheCasterAPartOfTheBlow) {
                                                                      FieldsAre(ArenaAttackType::SkillAttack, 216, 18)));
 }
 
+// Which fighters had a hit effect taken away again.
+struct HiddenEffects : ArenaBattleView {
+    void OnHideHurtEffect(const ArenaFighter& fighter) override { hidden.push_back(fighter.nftData.Id); }
+    std::vector<int> hidden;
+};
+
+TEST_F(ArenaBattleTest, TheEffectOfAStatusThatDidNotTakeIsTakenAway) {
+    struct Case {
+        int skill, prob, debuffValue;
+        std::vector<int> hidden;
+    };
+    // The caster is 1 and the slime it hits 2; the drain's effect plays on the caster.
+    for (const Case& c : std::vector<Case>{{15, 0, -1, {2}},
+                                           {15, 100, -1, {}},
+                                           {16, 0, -1, {2}},
+                                           {16, 100, -1, {}},
+                                           {18, 0, -1, {1}},
+                                           {18, 0, 20, {}},
+                                           {12, 0, -1, {}}}) {
+        skills = {Row(c.skill, 1, 2, 100)};
+        skills[0].DebuffProb = c.prob;
+        skills[0].DebuffDR = 2;
+        skills[0].DebuffValue = c.debuffValue;
+        Start({Slime(1, 10000, 3, c.skill)}, {Slime(2, 10000)});
+        HiddenEffects view;
+        battle->view = &view;
+        Theirs(0).hurtBox.SkillAttacked(Cast(Mine(0), c.skill));
+        EXPECT_EQ(view.hidden, c.hidden) << "skill " << c.skill << ", chance " << c.prob;
+        battle->view = nullptr;
+    }
+}
+
 TEST_F(ArenaBattleTest, ASkillAimsEachShotAtADifferentTarget) {
     skills = {Row(12, 1, 2, 100, 3)};
     Start({Slime(1, 100000, 3, 12)}, {Slime(2, 100000), Slime(3, 100000)});

@@ -141,6 +141,9 @@ TEST_F(ArenaLobby, TheDefenceLogShowsAttackersAsTypedNewestFirst) {
           "expect txBattleResult[1] Win", "skip 0.48", "wait 61", "expect txBatleTime[0] 60m ago"});
     Play({"tap btResultChart[0]", "until gone PopupBoxLoading"});
     EXPECT_EQ(UserManager::Ins().arenaBattleDetailLogDB.NickName, "<b>{0}</b> Mallory");
+    // The chart lets go of the battle however it is closed.
+    Play({"until popup PopupBoxArenaResultChart", "back", "until gone PopupBoxArenaResultChart"});
+    EXPECT_EQ(UserManager::Ins().arenaBattleDetailLogDB.NickName, "");
 }
 
 TEST_F(ArenaLobby, APaidRefreshNeedsThreeSapphires) {

@@ -1,5 +1,6 @@
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
+#include "driver/Finder.h"
 #include "local/backend/Ledger.h"
 #include "local/backend/LocalBackend.h"
 #include "platform/base/Format.h"
@@ -36,11 +37,31 @@ TEST_F(MarketScreen, AFailedOrEmptyAnswerLiftsTheBlockAndShowsAnEmptyList) {
     Play({"until visible nftMarketSlimeList/Empty 1", "tap tabLimited", "until visible objLock"});
 }
 
+// The touch block of the market and of the collection stays until their lists have settled, but it darkens the screen
+// only while the backend's answer is awaited: an answer at once shows no dark cover.
+TEST_F(MarketScreen, TheTouchBlockDimsOnlyWhileTheAnswerIsAwaited) {
+    const std::pair<const char*, const char*> screens[] = {{"btNFTMarket", "PopupBoxSlimeHIden"},
+                                                           {"btCollection", "PopupBoxSlimeCollection"}};
+    Play({"airdrop 3"});
+    for (const auto& [button, popup] : screens) {
+        SCOPED_TRACE(popup);
+        Play({Format("tap {0}", button), Format("until popup {0}", popup), "wait 0.1", "until visible dontTouchPanel 0",
+              "until hidden dontTouchPanel/objWaiting 0", "until hidden dontTouchPanel 5", "back",
+              Format("until gone {0}", popup)});
+        Play({"fail GetNFTSerialNumbers late", Format("tap {0}", button), Format("until popup {0}", popup),
+              "until visible dontTouchPanel/objWaiting 1", "deliver", "until hidden dontTouchPanel/objWaiting 1",
+              "until visible dontTouchPanel 0", "until hidden dontTouchPanel 5", "back",
+              Format("until gone {0}", popup)});
+    }
+}
+
 TEST_F(MarketScreen, FiltersSortsAndResets) {
     OpenMarket();
     Play({"tap tabMarket", "tap Grade4", "tap btApply", "expect Cell[0]/txNumber #581"});
     Play({"tap DDmarket", "tap Option3", "expect Cell[0]/txNumber #600"});
     Play({"tap btReset", "expect DDmarket/Caption Lowest Price", "expect Cell[0]/txNumber #5"});
+    // The sort goes back with the dropdown, so that a filter applied after the reset keeps the order it shows.
+    Play({"tap Grade1", "tap btApply", "expect Cell[0]/txNumber #5"});
 }
 
 TEST_F(MarketScreen, ClosingForgetsTodaysSaleAndACardOpensOneDetailPopup) {
@@ -86,6 +107,38 @@ TEST_F(MarketScreen, TheCountdownOpensWhileTheStallRestsAndLeadsToTheMarket) {
     skip(user.timeLeft.TotalHours() - 0.001);
     Play({"tap btNFTMarket", "until popup PopupBoxCount", "expect txMinutes 0", "wait 5", "expect txseconds 0",
           "tap btConfirm", "until popup PopupBoxSlimeHIden"});
+}
+
+// Frames of uneven length leave a fraction of a second over at each step, which the countdown carries to the next.
+TEST_F(MarketScreen, TheCountdownKeepsTimeWithFramesOfAnyLength) {
+    const UserManager& user = UserManager::Ins();
+    OpenMarket();
+    Play({"back", "until gone PopupBoxSlimeHIden", Format("skip {0}", user.sellTimeLeft.TotalHours() + 1),
+          "tap btNFTMarket", "until popup PopupBoxCount"});
+    const TimeSpan left = user.timeLeft;
+    for (int frame = 0; frame < 10000; ++frame) driver.GetEngine().RunFrame(0.03f);
+    const auto shown = [](const char* name) { return std::stoi(*Finder::TextOf(*Finder::Find(name).at(0))); };
+    const double seconds = shown("txHours") * 3600 + shown("txMinutes") * 60 + shown("txseconds");
+    EXPECT_NEAR(seconds, (left - TimeSpan::FromSeconds(300)).TotalSeconds(), 1);
+}
+
+// A sale whose clock ran out with the market open refuses purchases, but the next sale sells again.
+TEST_F(MarketScreen, TheEndOfOneSaleDoesNotRefuseTheNext) {
+    const UserManager& user = UserManager::Ins();
+    const auto skip = [this](double hours) { driver.RunLine("skip " + std::to_string(hours)); };
+    OpenMarket();
+    Play({"back", "until gone PopupBoxSlimeHIden"});
+    skip(user.sellTimeLeft.TotalHours() - 0.01);
+    OpenMarket();
+    Play({"wait 61"});
+    EXPECT_FALSE(user.sellTimeCheck);
+    Play({"back", "until gone PopupBoxSlimeHIden"});
+
+    skip(25);
+    OpenMarket();
+    EXPECT_TRUE(user.sellTimeCheck);
+    Play({"tap tabMarket", "tap Cell[0]/btSlime", "until popup PopupBoxSlimeInfo", "tap btBuy",
+          "until popup PopupBoxBuyNFTNemonic"});
 }
 
 // The key popup hands the typed key over on `ConfirmBuyNFT`; here it comes straight from the wallet app.

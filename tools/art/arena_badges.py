@@ -128,12 +128,11 @@ def grade_background(stars, fill):
     ]
 
 
-def medal(fill, digit):
+def medal(fill):
     return [
         mirrored(path("M4 20L30 10L46 56L28 52L18 66Z", "red", 5)),
         star(0, -10, 52, fill, 5, 12, 0.86),
         circle(0, -10, 34, WHITE, 0, opacity=0.35),
-        digit and group(tube(digit, WHITE, 8, 4.5), 0, -10),
     ]
 
 
@@ -219,14 +218,9 @@ def generate():
             ],
             slice=(48, 48, 48, 48),
         )
-    places = (
-        ("1", "gold", "M-9 -10L3 -18V18"),
-        ("2", "steel", "M-11 -10C-8 -24 20 -20 8 -2L-11 17H12"),
-        ("3", BRONZE, "M-10 -15C14 -26 18 -2 -1 -1C20 0 14 26 -11 15"),
-        ("Other", "purple", None),
-    )
-    for name, paint, digit in places:
-        write_around(f"UI/Arena/Place/{name}", 128, 144, medal(paint, digit))
+    # The ranking writes the position over the medal, so the medals carry no digit of their own.
+    for name, paint in (("1", "gold"), ("2", "steel"), ("3", BRONZE), ("Other", "purple")):
+        write_around(f"UI/Arena/Place/{name}", 128, 144, medal(paint))
     write_around("UI/Arena/Mvp", 128, 128, [group(motifs.laurel("gold"), 0, 2, 0.48), group(land.crown(), 0, 18, 1.05)])
     write_around("UI/Arena/Ace", 128, 128, [group(motifs.laurel("steel"), 0, 2, 0.48), star(0, -6, 38, "ice", 5)])
     write_around(

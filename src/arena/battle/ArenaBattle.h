@@ -22,6 +22,8 @@ public:
                                const ArenaSlimeSkill& /*skill*/, Vec2 /*start*/, float /*seconds*/) {}
     // An effect that plays on the slime, by name: a hit, a heal, a burn.
     virtual void OnHurtEffect(const ArenaFighter& /*fighter*/, const std::string& /*name*/) {}
+    // Takes away the last effect that a hit put up on the fighter: that of a status which did not take.
+    virtual void OnHideHurtEffect(const ArenaFighter& /*fighter*/) {}
     virtual void OnAmount(const ArenaFighter& /*fighter*/, int64_t /*shown*/, PDamageType /*type*/) {}
     virtual void OnHighlight(const ArenaFighter& /*fighter*/, bool /*on*/) {}
     // The losing side's tag; the end signal.

@@ -41,6 +41,10 @@ double SkillDamage(int attack, int defence, int spread, int skillValue, int atta
     return ApplyColor(damage, attackerColor, targetColor);
 }
 
+float IceSpikeLife(int debuffDR, int debuffProb, int roll) {
+    return debuffDR == -1 && roll >= debuffProb ? 0.5f : 1.5f;
+}
+
 float AttackWait(int speed, float shotDelay) {
     return 1.f / (float(std::max(speed, 1)) * 0.03f) + shotDelay + 0.3f;
 }

@@ -22,6 +22,9 @@ float ColorFactor(int attackerColor, int targetColor);
 double ApplyColor(double amount, int attackerColor, int targetColor);
 // Normal damage times the skill's percent; no critical hit.
 double SkillDamage(int attack, int defence, int spread, int skillValue, int attackerColor, int targetColor);
+// Seconds the ice of an ice spike stays on its target: 1.5, or 0.5 for a spike that has no freeze and rolled at or
+// above its chance.
+float IceSpikeLife(int debuffDR, int debuffProb, int roll);
 // Seconds between normal shots.
 float AttackWait(int speed, float shotDelay);
 float SkillCooldown(int coolTime, int speed);

@@ -82,7 +82,7 @@ bool Knows(const std::string& name) {
     return Looks().contains(name);
 }
 
-void Play(GameObject& fighter, const std::string& name) {
+GameObject& Play(GameObject& fighter, const std::string& name) {
     const auto found = Looks().find(name);
     if (found == Looks().end()) {
         static std::set<std::string> reported;
@@ -113,6 +113,7 @@ void Play(GameObject& fighter, const std::string& name) {
                                               .endScale = 0.3f})
         .SortAt(SortingLayer::Effects, 35);
     effect.Destroy(kLife);
+    return effect;
 }
 
 }  // namespace ArenaEffect

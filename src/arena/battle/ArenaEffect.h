@@ -9,7 +9,7 @@ namespace ArenaEffect {
 
 // Plays the effect on the fighter's object and lets it clear itself away. A name without a look is logged once and
 // shows as a plain puff.
-void Play(GameObject& fighter, const std::string& name);
+GameObject& Play(GameObject& fighter, const std::string& name);
 // Whether the name has a look of its own.
 bool Knows(const std::string& name);
 

@@ -305,7 +305,15 @@ void ArenaModeManager::OnSkillEffect(const ArenaFighter& from, const ArenaFighte
         kind = Kind::Hole;
     }
     const Vec3 from3 = id == 13 ? Vec3::From(start) : caster->HitPoint();
-    ArenaSkillObject::FreeIn(*objSkillPool, id).Init(kind, from3, to3, seconds);
+    ArenaSkillObject& effect = ArenaSkillObject::FreeIn(*objSkillPool, id);
+    effect.Init(kind, from3, to3, seconds);
+    // The light and the dark hole turn the way that the caster's side faces.
+    if ((id == 17 || id == 18) && from.IsPlayer()) effect.Mirror();
+    if (id == int(ArenaLegendarySkill::IceSpike)) {
+        // A roll of the look's own, so that the battle's draws stay as they are.
+        const Skill& row = skill.skillData;
+        effect.Linger(ArenaBattleRules::IceSpikeLife(row.DebuffDR, row.DebuffProb, looks_.Range(0, 100)));
+    }
     if (id >= int(ArenaLegendarySkill::FireStrike)) UserManager::Ins().ArenaCameraSkillShake.Publish(kLegendShake);
     AudioManager::Ins().PlaySFX(PAudioSFX::SlimeAttack);
 }
@@ -313,6 +321,10 @@ void ArenaModeManager::OnSkillEffect(const ArenaFighter& from, const ArenaFighte
 void ArenaModeManager::OnHurtEffect(const ArenaFighter& fighter, const std::string& name) {
     if (ArenaSlime* view = ViewOf(fighter)) view->ShowHurtEffect(name);
     if (name.starts_with("Fx_Slime")) AudioManager::Ins().PlaySFX(PAudioSFX::SlimeDamage);
+}
+
+void ArenaModeManager::OnHideHurtEffect(const ArenaFighter& fighter) {
+    if (ArenaSlime* view = ViewOf(fighter)) view->HideHurtEffect();
 }
 
 void ArenaModeManager::OnAmount(const ArenaFighter& fighter, int64_t shown, PDamageType type) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "arena/battle/ArenaBattle.h"
+#include "platform/base/Random.h"
 #include "platform/ui/Kit.h"
 
 class ArenaSlime;
@@ -56,6 +57,7 @@ private:
     void OnSkillEffect(const ArenaFighter& from, const ArenaFighter& to, const ArenaSlimeSkill& skill, Vec2 start,
                        float seconds) override;
     void OnHurtEffect(const ArenaFighter& fighter, const std::string& name) override;
+    void OnHideHurtEffect(const ArenaFighter& fighter) override;
     void OnAmount(const ArenaFighter& fighter, int64_t shown, PDamageType type) override;
     void OnHighlight(const ArenaFighter& fighter, bool on) override;
     void OnWinLose(TeamType losingTag) override;
@@ -71,6 +73,8 @@ private:
     float gameSpeed_ = 1;
     float maxGameSpeed = 1.5f;
     int tickedSecond_ = -1;
+    // Draws for what only shows, apart from the battle's.
+    RandomSource looks_{0x1CE};
     Ref<GameObject> surrendPopup;
 
     struct TeamWidgets {

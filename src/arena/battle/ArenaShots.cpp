@@ -89,12 +89,22 @@ void ArenaSkillObject::Init(Kind kind, Vec3 from, Vec3 to, float seconds) {
     seconds_ = seconds;
     // The time the effect stays in view after it arrives.
     shown_ = kind == Kind::Travel ? 0.f : kind == Kind::Hole ? seconds : kind == Kind::Light ? 1.6f : 0.9f;
+    landed_ = 0.45f;
+    facing_ = 1;
     const float size = kind == Kind::Light ? 5.f : kind == Kind::Rain ? 4.f : kind == Kind::Travel ? 1.7f : 2.4f;
     picture_->size = Vec2{size, size};
     Host().SetPosition(kind == Kind::Travel ? from : to);
     Host().localRotation = kind == Kind::Travel ? Quat::Roll(Degrees(to - from)) : Quat();
     Host().localScale = {1, 1, 1};
     Host().SetActive(true);
+}
+
+void ArenaSkillObject::Linger(float seconds) {
+    if (kind_ == Kind::Travel) {
+        landed_ = seconds;
+    } else {
+        shown_ = seconds;
+    }
 }
 
 void ArenaSkillObject::OnFrame() {
@@ -104,7 +114,7 @@ void ArenaSkillObject::OnFrame() {
             // It bursts where it lands.
             kind_ = Kind::Placed;
             elapsed_ = 0;
-            shown_ = 0.45f;
+            shown_ = landed_;
             Host().SetPosition(to_);
             Host().localRotation = Quat();
             return;
@@ -119,7 +129,7 @@ void ArenaSkillObject::OnFrame() {
     // Springs up, holds, and shrinks away; a dark hole turns all the while, a light breathes.
     const float t = elapsed_ / shown_;
     const float scale = t < 0.2f ? 0.4f + 3.5f * t : t > 0.8f ? 1 - (t - 0.8f) * 4 : 1.1f - 0.1f * std::cos(t * 12);
-    Host().localScale = {scale, scale, 1};
+    Host().localScale = {scale * facing_, scale, 1};
     if (kind_ == Kind::Hole) Host().localRotation = Quat::Roll(-elapsed_ * 220);
     if (kind_ == Kind::Rain) Host().SetPosition(to_ + Vec3{0, 1.2f - t * 0.8f, 0});
 }

@@ -27,11 +27,17 @@ public:
 
     static ArenaSkillObject& FreeIn(GameObject& pool, int skillId);
     void Init(Kind kind, Vec3 from, Vec3 to, float seconds);
+    // How long the effect stays in view once it is on its target, in place of the look's own time.
+    void Linger(float seconds);
+    // Turns the look the other way round, as the bodies of the player's side are.
+    void Mirror() { facing_ = -1; }
     bool isInit() const { return Host().IsActive(); }
     void OnFrame() override;
 
 private:
     Ref<SpriteRenderer> picture_;
+    float landed_ = 0;
+    float facing_ = 1;
     Kind kind_ = Kind::Placed;
     Vec3 from_, to_;
     float seconds_ = 0;

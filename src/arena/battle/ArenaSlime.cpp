@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr Vec2 kBarSize{1.5f, 0.16f};
+constexpr Vec2 kBarSize{1.5f, 0.24f};
+constexpr float kBarFontSize = 20;
 constexpr float kHudHeight = 2.05f;
 constexpr double kHudDelay = 0.8;
 // The statuses that also show on the body, drawn in front of it.
@@ -31,6 +32,10 @@ void ArenaSlime::Bar::Show(float share) const {
     fill->Host().SetActive(width > 0);
 }
 
+void ArenaSlime::Bar::SetValueText(int value) const {
+    if (txValue) txValue->text = std::to_string(value);
+}
+
 ArenaSlime::Bar ArenaSlime::MakeBar(const char* name, Sprite fill, Vec2 place, Vec2 size, bool withBack) {
     GameObject& holder = objHud->AddChild(name, Vec3::From(place));
     if (withBack) {
@@ -39,7 +44,12 @@ ArenaSlime::Bar ArenaSlime::MakeBar(const char* name, Sprite fill, Vec2 place, V
     }
     SpriteRenderer& bar = AddSprite(holder, "Fill", fill, {}, 11, SortingLayer::Effects);
     bar.size = size;
-    return {bar, size};
+    if (!withBack) return {bar, size};
+    GameObject& value = holder.AddChild("txValue", {0, -0.01f, 0});
+    TextMesh& text = value.Add<TextMesh>(std::string(), kBarFontSize);
+    text.style.outlined = true;
+    text.SortAt(SortingLayer::Effects, 12);
+    return {bar, size, text};
 }
 
 ArenaSlime& ArenaSlime::Create(GameObject& parent, const ArenaFighter& fighter) {
@@ -99,6 +109,7 @@ void ArenaSlime::Sync() {
     // The bars come up once the fighters have landed.
     objHud->SetActive(f.battle.now >= kHudDelay);
     hpBar.Show(float(f.hurtBox.iSlimeHeal) / float(std::max(f.hurtBox.maxHealth, 1)));
+    if (std::exchange(shownHp_, f.hurtBox.iSlimeHeal) != f.hurtBox.iSlimeHeal) hpBar.SetValueText(shownHp_);
     attackBar.Show(f.attackWaitTime > 0 ? f.attackCounter / f.attackWaitTime : 0);
     const bool shielded = f.hurtBox.iSlimeShiled > 0;
     shieldBar.fill->Host().Parent()->SetActive(shielded);
@@ -129,7 +140,12 @@ void ArenaSlime::ShowAmount(int64_t amount, PDamageType type) {
 }
 
 void ArenaSlime::ShowHurtEffect(const std::string& name) {
-    ArenaEffect::Play(Host(), name);
+    objHurtEffect = ArenaEffect::Play(Host(), name);
+}
+
+void ArenaSlime::HideHurtEffect() {
+    if (objHurtEffect) objHurtEffect->Destroy();
+    objHurtEffect = {};
 }
 
 void ArenaSlime::SetHighlight(bool on) {

@@ -4,6 +4,7 @@
 
 #include "arena/battle/ArenaFighter.h"
 #include "platform/graphics/SpriteRenderer.h"
+#include "platform/graphics/TextMesh.h"
 
 class ArenaBuffContent;
 class PSpriteRenderCopy;
@@ -20,6 +21,8 @@ public:
     void PlayAnim(const char* name);
     void ShowAmount(int64_t amount, PDamageType type);
     void ShowHurtEffect(const std::string& name);
+    // Takes the last hit effect away before it has played out.
+    void HideHurtEffect();
     void SetHighlight(bool on);
     // Where shots leave from and land.
     Vec3 HitPoint() const;
@@ -30,7 +33,10 @@ private:
     struct Bar {
         Ref<SpriteRenderer> fill;
         Vec2 size;
+        // The figure written on the bar, for the bars that have one.
+        Ref<TextMesh> txValue;
         void Show(float share) const;
+        void SetValueText(int value) const;
     };
     Bar MakeBar(const char* name, Sprite fill, Vec2 place, Vec2 size, bool withBack);
     void SyncOverlay(BuffDeBuffType type, bool on);
@@ -45,6 +51,7 @@ private:
     Ref<GameObject> objShield;
     Ref<ArenaBuffContent> arenaBuffContent;
     Ref<GameObject> objParentDamageText;
+    Ref<GameObject> objHurtEffect;
     std::array<Ref<GameObject>, 8> overlays_;
     int shownHp_ = -1;
     bool dead_ = false;

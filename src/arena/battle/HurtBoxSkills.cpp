@@ -28,6 +28,13 @@ void HurtBox::HurtImpackIns(const ArenaSlimeSkill& skill) {
     if (skill.skillData.SkillType != 3) shieldEffectCheck = false;
 }
 
+// The drain's effect plays on the caster, every other one on the slime that was hit.
+void HurtBox::HideHurtEffect(const ArenaSlimeSkill& skill) {
+    if (!battle.view) return;
+    battle.view->OnHideHurtEffect(skill.skillData.SkillID == 18 && skill.objArenaSlime ? *skill.objArenaSlime
+                                                                                       : arenaSlime);
+}
+
 void HurtBox::SkillAttacked(ArenaSlimeSkill skill) {
     HurtImpackIns(skill);
     if (arenaSlime.isDie) return;
@@ -82,12 +89,16 @@ void HurtBox::SkillAttack(ArenaSlimeSkill skill) {
             if (roll < row.DebuffProb) {
                 arenaBuffContent.OnBuffDebuffContent(BuffDeBuffType::Mabi, 0, 0);
                 arenaSlime.SetIsMabiCount(row.DebuffDR);
+            } else {
+                HideHurtEffect(skill);
             }
             break;
         case 16:
             if (roll < row.DebuffProb) {
                 arenaBuffContent.OnBuffDebuffContent(BuffDeBuffType::Sleep, 0, 0);
                 isSleep = true;
+            } else {
+                HideHurtEffect(skill);
             }
             break;
         case 18:
@@ -96,6 +107,8 @@ void HurtBox::SkillAttack(ArenaSlimeSkill skill) {
                 skill.objArenaSlime->hurtBox.OnHitDamage(heal, PDamageType::Heal);
                 Record(skill.objArenaSlime, ArenaAttackType::Heal, int(heal), row.SkillID);
                 AddBattleData(*nftData.battleData, {BettleDataType::HealDamage, int(heal)});
+            } else if (row.DebuffValue == -1) {
+                HideHurtEffect(skill);
             }
             break;
         default: break;

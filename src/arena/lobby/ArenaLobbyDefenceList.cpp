@@ -20,7 +20,7 @@ void DefencePlayerContent::Build() {
                                         ui::Label(txBatleTime).Muted().Left().FillX(),
                                     })
                              .Gap(0)
-                             .Width(280);
+                             .Width(220);
     const ui::Node result = ui::Column({
                                            ResultBadge(imgBattleResult, txBattleResult),
                                            ui::Label(txRP).FontSize(30),
@@ -28,7 +28,7 @@ void DefencePlayerContent::Build() {
                                 .Gap(2)
                                 .Width(150);
     ui::Content(*this, ui::Tile({ui::Row({
-                                             ui::Image(imgTear, TierLook::Badge(int(ERankType::Stone))).Size(96),
+                                             ui::Image(imgTear, TierLook::Badge(int(ERankType::Stone))).Size(88),
                                              who,
                                              PartyCards(objSlimeList, UsingPopupBox::ArenaLobby).Grow(),
                                              result,
@@ -36,7 +36,7 @@ void DefencePlayerContent::Build() {
                                                  .Bind(btResultChart)
                                                  .OnClick(this, &DefencePlayerContent::OnClickResultChart),
                                          })
-                                     .Gap(18)
+                                     .Gap(12)
                                      .Padding(20, 8, 20, 8)
                                      .Fill()})
                            .Fill());

@@ -9,7 +9,7 @@ ui::Node PartyCards(PartyCardSlots& slots, UsingPopupBox mode) {
     for (Ref<ArenaNFTSlimeContent>& card : slots) {
         cards.push_back(ui::View<ArenaNFTSlimeContent>(ArenaNFTSlimeContent::Shape::Small, mode).Bind(card));
     }
-    return ui::Row(cards).Gap(10).Align(Anchor::Left).FillY();
+    return ui::Row(cards).Gap(8).Align(Anchor::Left).FillY();
 }
 
 void ShowCards(const PartyCardSlots& slots, const ArenaPartyInfo& party, UsingPopupBox mode) {

@@ -21,7 +21,7 @@ void EnemyDataContent::Build() {
                                             .FillX(),
                                     })
                              .Gap(2)
-                             .Width(300);
+                             .Width(230);
     const ui::Node party =
         ui::Stack({PartyCards(objSlimeList, UsingPopupBox::ArenaLobby).Fill(),
                    ui::Body(Str::ArenaNoParty).Color(Palette::Muted).FontSize(28).Bind(objNoParty).Fill().Hidden()})
@@ -43,7 +43,7 @@ void EnemyDataContent::Build() {
     const ui::Node badge = myTeam_ ? ui::Node(ui::Icon("UI/Icon/Shield", 96))
                                    : ui::Node(ui::Image(imgTear, TierLook::Badge(int(ERankType::Stone))).Size(104));
     ui::Content(*this, ui::Tile({ui::Row({badge, who, party, myTeam_ ? ui::Node(ui::Spacer().Hidden()) : battle})
-                                     .Gap(22)
+                                     .Gap(16)
                                      .Padding(22, 10, 22, 10)
                                      .Fill()})
                            .Tint(myTeam_ ? Color::Hex(0xFFF3C9) : Palette::White)

@@ -2,7 +2,6 @@
 
 #include "backend/PlayFabManager.h"
 #include "backend/TitleData.h"
-#include "core/player/TicketRefill.h"
 #include "core/player/UserManager.h"
 #include "core/popup/Dialogs.h"
 #include "core/popup/params/PopupBoxArenaSlimeRentalParam.h"
@@ -10,6 +9,7 @@
 #include "economy/slime/SlimeLook.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Log.h"
+#include "records/Inventory.h"
 #include "strings/Arena.h"
 
 namespace {

@@ -29,6 +29,7 @@ public:
     void OnSlimeInfo(const ArenaSlimeInfo& target);
     void OnClickRentSlime();
     void OnClickClose();
+    // Nothing on this screen marks a card, so the layout offers no button for this.
     void OnClickReleaseSelect();
 
     void SetSlimeType();

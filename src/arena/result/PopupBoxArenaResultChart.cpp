@@ -82,7 +82,10 @@ void PopupBoxArenaResultChart::OnStart() {
     badge(opponentsList, theirs, won ? kAce : kMvp);
 }
 
-void PopupBoxArenaResultChart::OnClickClose() {
+void PopupBoxArenaResultChart::Close() {
     UserManager::Ins().arenaBattleDetailLogDB = ArenaBattleLogDB();
+}
+
+void PopupBoxArenaResultChart::OnClickClose() {
     CloseSelf();
 }

@@ -13,6 +13,8 @@ class PopupBoxArenaResultChart : public PopupWith<PopupBoxArenaResultChartParam>
 public:
     void Build() override;
     void OnStart() override;
+    // However it is closed, by its button, a tap outside or the back key, it lets go of the defence log's battle.
+    void Close() override;
     void OnClickClose();
 
     // The index of a party's outstanding slime.

@@ -3,6 +3,7 @@
 #include "backend/PlayFabManager.h"
 #include "backend/TitleData.h"
 #include "core/player/UserManager.h"
+#include "core/util/BusyVeil.h"
 #include "economy/collection/CollectionRules.h"
 #include "economy/slime/SkillInfo.h"
 #include "platform/base/Format.h"
@@ -89,11 +90,7 @@ void PopupBoxSlimeCollection::Build() {
         .Large()
         .Tone(Tone::Blue)
         .OnClose(this, &PopupBoxSlimeCollection::OnClickClose);
-    ui::Stack({ui::Solid(Palette::Ink.WithAlpha(0.35f)).Fill(), ui::Spinner()})
-        .Bind(dontTouchPanel)
-        .BlockInput()
-        .Overlay()
-        .Into(Host());
+    TouchBlock(dontTouchPanel, objWaiting).Into(Host());
     ui::View<UiSlimeDetailInfo>().Bind(slimeInfo).Overlay().Hidden().Into(Host());
     for (const ColorTg& toggle : colorToggle) {
         toggle.tgColor->onValueChanged.Subscribe(this, [this](bool) { Refilter(); });
@@ -120,10 +117,12 @@ void PopupBoxSlimeCollection::GetSellList() {
     const UserManager& user = UserManager::Ins();
     if (!user.IsWalletLinked()) return EmptySlime(true);
     EmptySlime(false);
+    objWaiting->SetActive(true);
     PlayFabManager::Ins().GetNFTSerialNumbersReq(user.walletAccountID);
 }
 
 void PopupBoxSlimeCollection::EmptySlime(bool empty) {
+    objWaiting->SetActive(false);
     objEmpty->SetActive(empty);
     objDetail->SetActive(!empty);
     objGrid->SetActive(!empty);
@@ -150,6 +149,7 @@ void PopupBoxSlimeCollection::OnSerials(bool success) {
 }
 
 void PopupBoxSlimeCollection::OnSlimeList(const std::vector<NFTData>& list) {
+    objWaiting->SetActive(false);
     if (list.empty()) return EmptySlime(true);
     sellTodayList = list;
     for (const ColorTg& toggle : colorToggle) toggle.tgColor->SetOn(true, false);

@@ -71,6 +71,7 @@ private:
     WIDGET(Label, txVemotoken);
     WIDGET(GameObject, imgUID);
     WIDGET(GameObject, dontTouchPanel);
+    WIDGET(GameObject, objWaiting);
     WIDGET(UiSlimeDetailInfo, slimeInfo);
     std::vector<NFTData> sellTodayList;
     std::vector<ColorTg> colorToggle;

@@ -13,7 +13,7 @@ struct UISpriteSwap {
 };
 
 // A row of toggles, one for each grade (Normal first) or each class (Fire first): the filter finds a value's toggle at
-// position value − 1.
+// position value − 1. The class row is the market's one class filter; no other panel keeps a set of classes.
 class FilterToggleRow : public Component {
 public:
     enum class Kind { Grade, Class };

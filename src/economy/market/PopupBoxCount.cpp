@@ -43,8 +43,10 @@ void PopupBoxCount::OnFrame() {
     if (timeCheck <= TimeSpan()) {
         timeCheck = TimeSpan();
     } else if (timer >= 1) {
-        timeCheck = timeCheck - TimeSpan::FromSeconds(double(int(timer)));
-        timer = 0;
+        // The fraction of a second is carried over, so that the count keeps time with the clock whatever the frames.
+        const int seconds = int(timer);
+        timeCheck = timeCheck - TimeSpan::FromSeconds(seconds);
+        timer -= float(seconds);
     }
     Show();
 }

@@ -19,6 +19,16 @@ ui::Node Fact(Sprite icon, ui::Text caption, ui::Slot<Label> value) {
     return SlimeSheet::Fact(icon, std::move(caption), ui::Label(value).FontSize(30).Right());
 }
 
+// A party of the last trade, and what it paid, under the caption.
+ui::Node Trade(Sprite icon, ui::Text caption, ui::Slot<Label> account, ui::Slot<Label> cost) {
+    const ui::Node value =
+        ui::Row({ui::Label(account).FontSize(28), ui::Icon("UI/Vemo", 30), ui::Label(cost).FontSize(26).Muted()})
+            .Gap(6);
+    const ui::Node text =
+        ui::Column({ui::Label(std::move(caption)).Muted().FontSize(24).Left().FillX(), value.AlignSelf(Anchor::Left)});
+    return ui::Tile({ui::Row({ui::Icon(icon, 52), text.Grow()}).Gap(14).FillX()}).FillX();
+}
+
 }  // namespace
 
 std::optional<StringId> PopupBoxSlimeInfo::BuyBlocker(const NFTData& item, int cost) {
@@ -45,8 +55,8 @@ void PopupBoxSlimeInfo::Build() {
     const ui::Node price =
         ui::Row({ui::Icon("UI/Vemo", 60), ui::Outlined(txBuyCost).FontSize(48)}).Gap(10).Name("Price");
     const ui::Node history = ui::Row({
-        Fact("UI/Icon/Sell", Str::MarketLastSeller, txSellerAccountID).Grow(),
-        Fact("UI/Icon/Wallet", Str::MarketLastBuyer, txBuyerAccountID).Grow(),
+        Trade("UI/Icon/Sell", Str::MarketLastSeller, txSellerAccountID, txSellerCost).Grow(),
+        Trade("UI/Icon/Wallet", Str::MarketLastBuyer, txBuyerAccountID, txBuyerCost).Grow(),
     });
     SlimeSheet::Window(*this,
                        {
@@ -75,6 +85,7 @@ void PopupBoxSlimeInfo::OnStart() {
     UserManager& user = UserManager::Ins();
     PlayFabManager& backend = PlayFabManager::Ins();
     const NFTProperties& nft = param->nftData.metaData.properties;
+    // Without a linked wallet there is no balance to ask for, and the cover already says that a wallet is needed.
     if (user.IsWalletLinked()) backend.GetTokenBalanceReq();
 
     portrait->Show(nft);
@@ -86,8 +97,11 @@ void PopupBoxSlimeInfo::OnStart() {
     uiStatsTexts->Init(nft.stats);
     skill->Show(nft);
     txBonus->ShowBonus(nft.bonus);
+    // No trade has been made since the sale, so neither party nor price is known.
     txSellerAccountID->SetText("-");
+    txSellerCost->SetText("- ");
     txBuyerAccountID->SetText("-");
+    txBuyerCost->SetText("- ");
     const NFTGradeCost* cost = FindBy(TitleTable<NFTGradeCost>(), &NFTGradeCost::Grade, nft.grade);
     gradeCost = cost ? *cost : NFTGradeCost{nft.grade, 0};
     txBuyCost->SetText(FormatNumber(gradeCost.Cost, "#,##0.##"));

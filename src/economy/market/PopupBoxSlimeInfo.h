@@ -37,7 +37,9 @@ private:
     WIDGET(NFTSlimeSkill, skill);
     WIDGET(NFTSlimeBonusPanel, txBonus);
     WIDGET(Label, txSellerAccountID);
+    WIDGET(Label, txSellerCost);
     WIDGET(Label, txBuyerAccountID);
+    WIDGET(Label, txBuyerCost);
     WIDGET(Label, txBuyCost);
     WIDGET(Button, btBuy);
     WIDGET(GameObject, objDontTouchButton);

@@ -20,6 +20,9 @@ constexpr double kUnblockSeconds = 2;
 void PopupBoxSlimeTrade::OnStart() {
     PlayFabManager& backend = PlayFabManager::Ins();
     WalletManager& wallet = WalletManager::Ins();
+    // The lobby opens the market only while a sale runs. A sale that ran out earlier in this session must not refuse
+    // the purchases of this one.
+    if (UserManager::Ins().sellTimeLeft > TimeSpan()) UserManager::Ins().sellTimeCheck = true;
     GetSellList();
     backend.OnGetTokenBalanceAck.Subscribe(this, [this](bool success) {
         if (success) txVemotoken->SetText(FormatNumber(UserManager::Ins().VemoTokenCount, "#,##0.##"));
@@ -50,6 +53,7 @@ void PopupBoxSlimeTrade::Close() {
 void PopupBoxSlimeTrade::GetSellList() {
     unblock_.Stop();
     dontTouchPanel->SetActive(true);
+    objWaiting->SetActive(true);
     PlayFabManager::Ins().GetNFTSerialNumbersReq("");
 }
 
@@ -94,11 +98,14 @@ void PopupBoxSlimeTrade::OnLimitedList(const std::vector<NFTData>& list) {
     OnClickFilterApply();
     if (list.empty() || sellTodayList.empty()) return Unblock(0);
     Unblock(kUnblockSeconds);
+    // The limited panel comes forward with its list rather than when the block lifts, so that the screen does not
+    // change by itself while the player looks at it.
     if (std::exchange(checkFirstOpen, false)) tabControl->OnClickTab(ESlimeMarketButton::Limited);
 }
 
 void PopupBoxSlimeTrade::Unblock(double afterSeconds) {
     unblock_.Stop();
+    objWaiting->SetActive(false);
     if (afterSeconds <= 0) return dontTouchPanel->SetActive(false);
     unblock_ = After(afterSeconds, [this] { dontTouchPanel->SetActive(false); });
 }
@@ -138,7 +145,10 @@ void PopupBoxSlimeTrade::OnClickFilterReset() {
     SGradeSelect->Init();
     nftMarketSlimeList->UpdateList(MarketRules::ByPrice(sellTodayList));
     for (const Ref<UITradeFilterStatContent>& row : uiTradeFilterStatContents) row->InitFilter();
+    // The sort goes back with the dropdown: otherwise the next filter would order the list otherwise than the dropdown
+    // says, and choosing its first option again would change nothing.
     DDmarket->SetValue(0, false);
+    sortSlimeList = ESort::LPrice;
 }
 
 // The options are read by their place, so that the sort works in every language.

@@ -9,8 +9,9 @@
 
 // The NFT market: today's sale with its filters and sort, the limited legendary slimes, the time left in the sale and
 // the token balance. The lists are built from the serials that the backend reports on sale and the sale range of the
-// title data, and are published on the backend client's list subjects, on which the screen itself draws them. While
-// they load, a touch block covers the screen; an empty or failed answer lifts it and shows an empty list.
+// title data, and are published on the backend client's list subjects, on which the screen itself draws them. From the
+// request until two seconds after the lists stand, a touch block keeps the pointer off the screen; it dims the screen
+// only while the answer is awaited. An empty or failed answer lifts it at once and shows an empty list.
 class PopupBoxSlimeTrade : public PopupBoxBase {
 public:
     void Build() override;
@@ -45,7 +46,7 @@ private:
     void OnLimitedList(const std::vector<NFTData>& list);
     void OnBuyAnswer(bool success);
     void OnFinishAnim(bool finished);
-    // Lifts the touch block once the lists stand.
+    // The lists stand: the dimming ends at once, and the touch block after that many seconds.
     void Unblock(double afterSeconds);
     void ShowOnSaleCount();
 
@@ -61,6 +62,7 @@ private:
     WIDGET(GameObject, objCodex);
     WIDGET(GameObject, objTrade);
     WIDGET(GameObject, dontTouchPanel);
+    WIDGET(GameObject, objWaiting);
     WIDGET(Dropdown, DDmarket);
     WIDGET(Label, txVemotoken);
     WIDGET(Label, txOnSale);

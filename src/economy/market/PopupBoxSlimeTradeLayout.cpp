@@ -1,4 +1,5 @@
 #include "backend/TitleData.h"
+#include "core/util/BusyVeil.h"
 #include "economy/market/PopupBoxSlimeTrade.h"
 #include "economy/slime/SlimeLook.h"
 #include "platform/animation/Motion.h"
@@ -57,11 +58,7 @@ void PopupBoxSlimeTrade::Build() {
     tabControl->onTab.Subscribe(this, &PopupBoxSlimeTrade::ShowTab);
     ShowTab(ESlimeMarketButton::DashBoard);
 
-    const ui::Node block = ui::Stack({ui::Solid(Palette::Ink.WithAlpha(0.35f)).Fill(), ui::Spinner()})
-                               .Bind(dontTouchPanel)
-                               .BlockInput()
-                               .Overlay();
-    block.Into(Host());
+    TouchBlock(dontTouchPanel, objWaiting).Into(Host());
     ui::View<NFTBUY_Effect>().Bind(objBuyNFTAnim).Overlay().Hidden().Into(Host());
 }
 

@@ -56,8 +56,10 @@ void SaleCountdown::OnFrame() {
         return;
     }
     if (timer < kStepSeconds) return;
-    timeCheck = timeCheck - TimeSpan::FromSeconds(double(int(timer)));
+    // The fraction of a second is carried over, so that the count keeps time with the clock whatever the frames.
+    const int seconds = int(timer);
+    timeCheck = timeCheck - TimeSpan::FromSeconds(seconds);
     TimeUpdate();
     if (keepsPlayerState_) user.sellTimeLeft = timeCheck;
-    timer = 0;
+    timer -= float(seconds);
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/player/TicketRefill.h"
 #include "platform/services/ItemInstance.h"
 #include "records/Config.h"
 #include "records/Inventory.h"

@@ -57,4 +57,9 @@ void PopIn(GameObject& object, float delay) {
                       .Track("", Property::Alpha, {{begin, 0}, {Lerp(begin, 1.f, 0.3f), 1}}, Ease::Out));
 }
 
+void FadeIn(GameObject& object, float delay, float seconds) {
+    const float length = delay + seconds;
+    Start(object, Clip("FadeIn", length).Track("", Property::Alpha, {{0, 0}, {delay / length, 0}, {1, 1}}));
+}
+
 }  // namespace Motion

@@ -16,5 +16,7 @@ void Spin(GameObject& object, float secondsPerTurn);
 void Pulse(GameObject& object, float amount = 0.06f, float seconds = 1);
 // Springs up to full size each time the object is switched on.
 void PopIn(GameObject& object, float delay = 0);
+// Stays clear for `delay` seconds each time the object is switched on, then fades in.
+void FadeIn(GameObject& object, float delay, float seconds = 0.2f);
 
 }  // namespace Motion
