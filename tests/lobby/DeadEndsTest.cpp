@@ -1,3 +1,7 @@
+#include "core/player/UserManager.h"
+#include "local/backend/LocalBackend.h"
+#include "local/backend/Player.h"
+#include "platform/system/Services.h"
 #include "support/DeadEndTest.h"
 
 namespace {
@@ -193,5 +197,33 @@ const std::vector<DeadEndRow> kDrawRows = {
 
 DEAD_END_ROWS(Lobby, kRows);
 DEAD_END_ROWS(Draws, kDrawRows);
+
+// A token transfer that the backend still holds as pending is checked without a word each time the lobby opens. That
+// check failing in any way leaves the lobby as it is, and the next visit settles the transfer.
+using PendingTransfer = GameTest;
+
+TEST_F(PendingTransfer, ItsCheckFailsSilentlyAndTheNextVisitSettlesIt) {
+    const auto backend = [] { return &dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()); };
+    Play({kWalletLobby});
+    backend()->Administer([](local::Context& context) {
+        local::Player player(context, UserManager::Ins().userNumber);
+        PUserInfo info = player.UserInfo();
+        info.bequestTransactions = {"0.0.7@1767600000.000000001"};
+        player.SetUserInfo(info);
+    });
+    for (const local::InjectedFailure::Kind failure :
+         {local::InjectedFailure::Kind::Code, local::InjectedFailure::Kind::Transport,
+          local::InjectedFailure::Kind::Garbage}) {
+        Play({"restart"});
+        backend()->FailNext("TokenTransactionCheck", {failure, 7});
+        Play({"until scene Lobby", "wait 1"});
+        EXPECT_FALSE(backend()->IsFailing("TokenTransactionCheck"));
+        EXPECT_EQ(PopupBox::Ins().GetActivePopupboxCount(), 0);
+        Play({"tap btShop", "until popup PopupBoxShop", "back", "until gone PopupBoxShop"});
+    }
+    EXPECT_THAT(UserManager::Ins().userInfo.bequestTransactions, testing::Not(testing::IsEmpty()));
+    Play({"restart", "until scene Lobby", "wait 1"});
+    EXPECT_THAT(UserManager::Ins().userInfo.bequestTransactions, testing::IsEmpty());
+}
 
 }  // namespace
