@@ -2,6 +2,7 @@
 #include "core/scenes/LoadManager.h"
 #include "platform/base/Time.h"
 #include "platform/system/Settings.h"
+#include "strings/Backend.h"
 #include "strings/Login.h"
 
 namespace {
@@ -187,6 +188,21 @@ TEST_F(SignInTest, AnotherDevicesSessionEndsTheApplication) {
     EXPECT_THAT(Messages(), ElementsAre(Tr(Str::SessionTakenOver)));
     engine->RunFor(10.1);
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+// Whoever waits for the check must hear of an answer that cannot tell whose session it is, and the game goes on.
+TEST_F(SignInTest, ASessionAnswerWithoutTheSessionIsUnreadable) {
+    SaveSession();
+    Hear(client.OnSessionCheck);
+    for (const op::NamedValues& answer : {op::NamedValues{}, op::NamedValues{{{{"Other", "1"}}}}}) {
+        client.SessionCheck();
+        backend.Succeed(answer);
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("false"));
+        EXPECT_THAT(Messages(), ElementsAre(testing::StartsWith(Tr(Str::UnreadableAnswer))));
+        PressYes();
+    }
+    engine->RunFor(10.1);
+    EXPECT_FALSE(Application::IsQuitting());
 }
 
 TEST_F(SignInTest, InARunALostSessionFreezesTheGameUntilTheDialogCloses) {

@@ -29,14 +29,19 @@ TEST_F(TokenScreens, TheBanNoticeEndsTheWaitOfTheWalletScreen) {
     Play({"tap btOk", "tap btAccountLinkList", "until popup PopupBoxWalletTokenLink"});
 }
 
-// An account whose session record is gone answers the check with nothing to compare.
-TEST_F(TokenScreens, ASessionCheckWithoutAnAnswerEndsTheLoading) {
+// A check that cannot tell whose session it is ends the loading: an answer without the session record at once, and no
+// answer at all once the screen's patience is over. Neither buys anything.
+TEST_F(TokenScreens, ASessionCheckThatCannotTellEndsTheLoading) {
     dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([](local::Context& context) {
         context.db.Execute("DELETE FROM user_data WHERE player = ? AND key = 'LoginSession'",
                            UserManager::Ins().userNumber);
     });
     Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "tap PopupBoxExchange/btExchange",
           "until popup PopupBoxExchangeTrade", "tap objOnclickConfirm", "wait 1"});
+    EXPECT_FALSE(IsOpen(PopupBoxLoading));
+    Play({"contains desc could not be read", "tap btYes", "expect txDarazadezu 5,000"});
+
+    Play({"fail GetUserData late", "tap objOnclickConfirm", "wait 1"});
     ASSERT_TRUE(IsOpen(PopupBoxLoading));
     Play({"wait 10", "contains desc didn't answer", "tap btYes", "expect txDarazadezu 5,000"});
     EXPECT_FALSE(IsOpen(PopupBoxLoading));

@@ -1,3 +1,7 @@
+#include "core/player/UserManager.h"
+#include "local/backend/LocalBackend.h"
+#include "local/backend/Player.h"
+#include "platform/system/Services.h"
 #include "support/DeadEndTest.h"
 
 namespace {
@@ -19,6 +23,14 @@ const std::vector<std::string> kBoughtBoost = {kLobby,
                                                "tap btYes",
                                                "back",
                                                "until gone PopupBoxShop"};
+
+const std::vector<std::string> kEmailDelete = {"include tests/journeys/steps/email-lobby-with-wallet.drive",
+                                               "tap btSetting",
+                                               "tap btTabAccount",
+                                               "tap btDelete",
+                                               "tap btYes",
+                                               "type emailInputField bloop@example.org",
+                                               "type pwInputField wobble42"};
 
 const std::vector<DeadEndRow> kRows = {
     {"Shop",
@@ -98,14 +110,16 @@ const std::vector<DeadEndRow> kRows = {
       "tap GainSlimeContentParent/SlimeCard[0]", "tap PopupBoxMyRoomTrainingSelect/btTraining",
       "until popup PopupBoxMyRoomTrainingResult"},
      {"tap PopupBoxMyRoomTrainingSelect/btTraining", "until popup PopupBoxMyRoomTrainingResult"}},
-    // An e-mail account signs in once more to be deleted. The e-mail sign-in is gone by the time the request fails, so
-    // the account is then deleted like a guest's, with a typed code.
+    // An e-mail account signs in once more to be deleted. A refused deletion keeps the e-mail sign-in, so the player
+    // deletes it the same way again, and only then is the e-mail sign-in gone.
     {"EmailDelete",
      "DeleteAccount",
-     {"include tests/journeys/steps/email-lobby-with-wallet.drive", "tap btSetting", "tap btTabAccount", "tap btDelete",
-      "tap btYes", "type emailInputField bloop@example.org", "type pwInputField wobble42"},
+     kEmailDelete,
      {"tap btConfirm"},
-     {"tap btDelete", "tap btYes", "retype txRandom IpRandom", "tap btConfirm", "until scene Login"}},
+     std::vector<std::string>(kEmailDelete.begin() + 3, kEmailDelete.end()) +
+         std::vector<std::string>{"tap btConfirm", "until scene Login", "until popup PopupBoxYes", "tap btYes",
+                                  "include tests/journeys/steps/email-sign-in.drive",
+                                  "contains PopupBoxYes/desc Error"}},
     // A guest links a verified e-mail account from the lobby.
     {"EmailLink",
      "LinkCustomID",
@@ -183,5 +197,33 @@ const std::vector<DeadEndRow> kDrawRows = {
 
 DEAD_END_ROWS(Lobby, kRows);
 DEAD_END_ROWS(Draws, kDrawRows);
+
+// A token transfer that the backend still holds as pending is checked without a word each time the lobby opens. That
+// check failing in any way leaves the lobby as it is, and the next visit settles the transfer.
+using PendingTransfer = GameTest;
+
+TEST_F(PendingTransfer, ItsCheckFailsSilentlyAndTheNextVisitSettlesIt) {
+    const auto backend = [] { return &dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()); };
+    Play({kWalletLobby});
+    backend()->Administer([](local::Context& context) {
+        local::Player player(context, UserManager::Ins().userNumber);
+        PUserInfo info = player.UserInfo();
+        info.bequestTransactions = {"0.0.7@1767600000.000000001"};
+        player.SetUserInfo(info);
+    });
+    for (const local::InjectedFailure::Kind failure :
+         {local::InjectedFailure::Kind::Code, local::InjectedFailure::Kind::Transport,
+          local::InjectedFailure::Kind::Garbage}) {
+        Play({"restart"});
+        backend()->FailNext("TokenTransactionCheck", {failure, 7});
+        Play({"until scene Lobby", "wait 1"});
+        EXPECT_FALSE(backend()->IsFailing("TokenTransactionCheck"));
+        EXPECT_EQ(PopupBox::Ins().GetActivePopupboxCount(), 0);
+        Play({"tap btShop", "until popup PopupBoxShop", "back", "until gone PopupBoxShop"});
+    }
+    EXPECT_THAT(UserManager::Ins().userInfo.bequestTransactions, testing::Not(testing::IsEmpty()));
+    Play({"restart", "until scene Lobby", "wait 1"});
+    EXPECT_THAT(UserManager::Ins().userInfo.bequestTransactions, testing::IsEmpty());
+}
 
 }  // namespace

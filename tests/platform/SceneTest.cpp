@@ -195,6 +195,28 @@ TEST_F(Scene, ThePointerHoldsTheNearestColliderEvenInAQuickClick) {
     EXPECT_THAT(events, ElementsAre("down", "up"));
 }
 
+// Two windows of other apps, one over the other: the game sees the back key again only once both have given it back,
+// and never in the frame in which a window closes on it.
+TEST_F(Scene, TheBackKeyStaysOutsideUntilTheLastWindowGivesItBack) {
+    const auto pressBack = [] {
+        Input::Post({InputEvent::Kind::KeyUp, {}, 0, Key::Escape});
+        Input::BeginFrame();
+        EXPECT_EQ(Input::Events().size(), 1u);
+        return Input::KeyReleased(Key::Escape);
+    };
+    EXPECT_TRUE(pressBack());
+    Input::TakeBackKeyOutside(true);
+    Input::TakeBackKeyOutside(true);
+    EXPECT_FALSE(pressBack());
+    Input::TakeBackKeyOutside(false);
+    EXPECT_FALSE(pressBack());
+    Input::TakeBackKeyOutside(false);
+    EXPECT_FALSE(Input::KeyReleased(Key::Escape));
+    EXPECT_TRUE(pressBack());
+    Input::TakeBackKeyOutside(false);
+    EXPECT_TRUE(pressBack());
+}
+
 TEST(AnimatorGraphTest, AGraphThatLeadsToAMissingStateIsRefused) {
     const auto idle = [] { return Clip("Idle", 1).Loop(); };
     EXPECT_THROW(AnimatorGraph({}), std::logic_error);

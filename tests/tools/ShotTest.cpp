@@ -63,6 +63,9 @@ TEST_F(ShotTest, FailsOnEachFlawThatAPlayerWouldSee) {
         {"a letter that no face has", [] { return ui::Label("Bloop \uE000").Size(400, 60); }, "lacks a glyph"},
         {"an unknown string id", [] { return ui::Label(StringId(987654)).Size(600, 60); }, "shows a missing string"},
         {"a missing picture", [] { return ui::Image("UI/Kit/NoSuchPicture").Size(100); }, "Missing sprite"},
+        {"a field that the data lacked", [] { return ui::Label("null").Size(400, 60); }, "shows a missing value"},
+        {"the same inside a sentence", [] { return ui::Label("Rank null of 50").Size(600, 60); },
+         "shows a missing value"},
     };
     for (const auto& [flaw, widget, message] : cases) {
         EXPECT_THAT(ShootOver(widget()), HasSubstr(message)) << flaw;
@@ -72,7 +75,8 @@ TEST_F(ShotTest, FailsOnEachFlawThatAPlayerWouldSee) {
 
 TEST_F(ShotTest, AlsoReadsTheTextsInTheWorld) {
     for (const auto& [text, message] :
-         {std::pair{"Bloop \uE000", "lacks a glyph"}, std::pair{JsonManager::kMissingText, "shows a missing string"}}) {
+         {std::pair{"Bloop \uE000", "lacks a glyph"}, std::pair{JsonManager::kMissingText, "shows a missing string"},
+          std::pair{"null", "shows a missing value"}}) {
         GameObject& probe = GameObject::Create("Probe");
         probe.Add<TextMesh>(text, 40);
         EXPECT_THAT(Failure("shot probe.png"), HasSubstr(message)) << text;
@@ -81,7 +85,8 @@ TEST_F(ShotTest, AlsoReadsTheTextsInTheWorld) {
 }
 
 TEST_F(ShotTest, PassesLabelsThatFitInEveryScript) {
-    for (const char* text : {"Bloop 1,280", "ภารกิจประจำวัน 1/3", "दैनिक मिशन", "每日任务", "每日任務"}) {
+    for (const char* text :
+         {"Bloop 1,280", "ภารกิจประจำวัน 1/3", "दैनिक मिशन", "每日任务", "每日任務", "Nullify the curse", "annulled"}) {
         EXPECT_EQ(ShootOver(ui::Label(text).Size(700, 80)), "") << text;
     }
 }

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
@@ -38,8 +39,19 @@ void ExpectText(Driver& driver, const Arguments& arguments, bool (*matches)(std:
     }
 }
 
+// "null" as a word of its own is what a field that the data lacked turns into on its way to the screen.
+bool ShowsNull(std::string_view text) {
+    const auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+    for (size_t at = text.find("null"); at != std::string_view::npos; at = text.find("null", at + 1)) {
+        const size_t end = at + 4;
+        if ((at == 0 || !isWordChar(text[at - 1])) && (end == text.size() || !isWordChar(text[end]))) return true;
+    }
+    return false;
+}
+
 std::string_view FlawOf(Label& label) {
     if (Contains(label.GetText(), JsonManager::kMissingText)) return "shows a missing string";
+    if (ShowsNull(label.GetText())) return "shows a missing value";
     if (label.LacksGlyphs()) return "lacks a glyph";
     return label.Overflows() ? "overflows its box" : "";
 }
@@ -47,6 +59,7 @@ std::string_view FlawOf(Label& label) {
 // A text in the world has no box to overflow.
 std::string_view FlawOf(const TextMesh& mesh) {
     if (Contains(mesh.text, JsonManager::kMissingText)) return "shows a missing string";
+    if (ShowsNull(mesh.text)) return "shows a missing value";
     return mesh.LacksGlyphs() ? "lacks a glyph" : "";
 }
 

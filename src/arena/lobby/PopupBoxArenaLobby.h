@@ -17,6 +17,7 @@ class PopupBoxArenaLobby : public PopupBoxBase {
 public:
     void Build() override;
     void OnStart() override;
+    bool TakeBackKey() override { return HideIfShown(*objBasicSlimeInfo); }
     void Close() override;
 
     void OnClickTab(EArenaLobbyInfo tab);

@@ -37,6 +37,7 @@ class PopupBoxArenaRanking : public PopupBoxBase {
 public:
     void Build() override;
     void OnStart() override;
+    bool TakeBackKey() override { return HideIfShown(*objBasicSlimeInfo); }
     void OnClickClose() { CloseSelf(); }
 
 private:

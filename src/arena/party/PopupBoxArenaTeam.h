@@ -20,6 +20,7 @@ class PopupBoxArenaTeam : public PopupWith<PopupBoxArenaTeamParam> {
 public:
     void Build() override;
     void OnStart() override;
+    bool TakeBackKey() override { return HideIfShown(*SlimeInfo); }
     // A tap outside or the back key saves a changed party too, without waiting for the answer.
     void Close() override;
 

@@ -78,6 +78,7 @@ void LoginManager::ListenToWallet() {
 void LoginManager::OnWalletReset() {
     UserManager& user = UserManager::Ins();
     if (user.disconnectWallet.empty()) return;
+    PlayFabManager::Ins().OnMailReceiveAck.SubscribeOnce(this, [&user] { user.LoadingSetActive(false); });
     PlayFabManager::Ins().MailReceiveReq(user.disconnectWallet, "");
     user.LoadingSetActive(true);
 }

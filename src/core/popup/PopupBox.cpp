@@ -66,7 +66,9 @@ void PopupBox::AllClose() {
 void PopupBox::FocosClose() {
     if (IsOpen(PopupBoxType::PopupBoxLoading)) return Log::Info("Loading Popup Active. BackKey Stop");
     for (auto entry = activePopupboxs.rbegin(); entry != activePopupboxs.rend(); ++entry) {
-        if (entry->activeObject && entry->popupBoxParam->isCloseToPopup) return Close(entry->activeObject);
+        if (!entry->activeObject) continue;
+        if (PopupBoxBase* screen = entry->activeObject->Get<PopupBoxBase>(); screen && screen->TakeBackKey()) return;
+        if (entry->popupBoxParam->isCloseToPopup) return Close(entry->activeObject);
     }
 }
 

@@ -11,10 +11,17 @@ public:
     virtual void CopyFrom(const PopupParam& /*record*/) {}
     // The manager calls this once, first thing on every way of closing. Outcomes are reported from here.
     virtual void Close() {}
+    // The back key over this popup, before the manager closes it or passes over it: true when the popup has used the
+    // key itself, to close a panel over its content or to let a draw or an effect that is under way finish.
+    virtual bool TakeBackKey() { return false; }
 
     // Asks the manager to close this popup; a popup never destroys itself.
     void CloseSelf();
     bool IsClosed() const { return closed_; }
+
+protected:
+    // For `TakeBackKey`: hides the panel if it shows.
+    static bool HideIfShown(Component& panel);
 
 private:
     friend class PopupBox;

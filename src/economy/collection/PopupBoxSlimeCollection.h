@@ -44,6 +44,7 @@ class PopupBoxSlimeCollection : public PopupBoxBase {
 public:
     void Build() override;
     void OnStart() override;
+    bool TakeBackKey() override { return HideIfShown(*slimeInfo); }
 
     void OnClickGetTokenBalance();
     void OnClickDetail();

@@ -16,6 +16,8 @@ class PopupBoxSlimeTrade : public PopupBoxBase {
 public:
     void Build() override;
     void OnStart() override;
+    // The purchase effect ends with a tap, which tells the player that the slime is theirs.
+    bool TakeBackKey() override { return objBuyNFTAnim->IsActive(); }
     void Close() override;
 
     void GetSellList();

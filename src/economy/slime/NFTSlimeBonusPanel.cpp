@@ -55,7 +55,7 @@ void NFTSlimeBonusPanel::SettingArenaTeam(const ArenaSlimeInfo& slime) {
 }
 
 void OpenRentalInfo(const ArenaSlimeInfo& slime) {
-    const auto param = MakeParam<PopupBoxRentalInfoParam>(PopupCanvasType::Popup_Top);
+    const auto param = MakeParam<PopupBoxRentalInfoParam>(PopupCanvasType::Popup_Top, true);
     param->slimeinfo = slime;
     PopupBox::Ins().Show(PopupBoxType::PopupBoxRentalInfo, param);
 }

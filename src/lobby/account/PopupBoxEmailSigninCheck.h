@@ -3,7 +3,7 @@
 #include "core/popup/PopupBoxBase.h"
 #include "platform/services/FirebaseAuth.h"
 
-// Deletes an e-mail account after a fresh sign-in: first the e-mail user, then the player on the backend.
+// Deletes an e-mail account after a fresh sign-in: first the player on the backend, then the e-mail user.
 class PopupBoxEmailSigninCheck : public PopupBoxBase {
 public:
     void Build() override;
@@ -11,8 +11,6 @@ public:
 private:
     void OnClickConfirm();
     void OnSignIn(const AuthResult& result);
-    Routine Delete();
-    void OnUserDeleted(const AuthResult& result);
     void GiveUp(ui::Text message);
     void OnClickClose() { CloseSelf(); }
 
@@ -20,5 +18,4 @@ private:
     WIDGET(InputField, pwInputField);
     // A loading popup, because that also keeps the back key from closing the screens halfway through.
     Ref<GameObject> dontTouchPanel;
-    bool deletionFailed_ = false;
 };

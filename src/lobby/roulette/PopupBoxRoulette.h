@@ -23,6 +23,8 @@ public:
 
     void Build() override;
     void OnStart() override;
+    // The wheel turns and rests on its prize under the touch block, and then shows what was won.
+    bool TakeBackKey() override { return dontTouchPanel->IsActive(); }
     void Close() override;
 
     // What a spin button does; `Game.cpp` never calls these, the buttons and tests do.

@@ -42,6 +42,7 @@ private:
     void OnClickLogout();
     void OnAccountDeleted(bool success);
     void LogoutSet();
+    static void DeleteEmailUser();
     void OnClickClose() { CloseSelf(); }
 
     WIDGET(Slider, sliderBGM);

@@ -27,6 +27,7 @@ void StoreSheet::Build() {
                                  .Gap(36);
     StandInWindow(*this, Str::StoreCardTitle, {product, buttons, StandInNote(Str::StoreCardStandIn)})
         .OnClose(this, [this] { Close(false); });
+    Host().Add<StandInBackKey>().onBack.Subscribe(this, [this] { Close(false); });
 }
 
 void StoreSheet::Close(bool paid) {

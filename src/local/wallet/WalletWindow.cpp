@@ -35,6 +35,7 @@ void WalletWindow::Build() {
         .OnClose(this, &WalletWindow::Close)
         .Width(1120)
         .Gap(20);
+    Host().Add<StandInBackKey>().onBack.Subscribe(this, &WalletWindow::Close);
 }
 
 ui::Node WalletWindow::Account() {
@@ -112,6 +113,7 @@ void WalletWindow::ShowAccount() {
 }
 
 void WalletWindow::Close() {
+    if (Host().IsDoomed()) return;
     Host().Destroy();
     Application::OnPause().Publish(false);
 }

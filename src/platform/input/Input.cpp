@@ -16,9 +16,12 @@ struct State {
     bool held = false;
     bool changed = false;
     bool changedOverUi = false;
+    int backKeyTakers = 0;
+    bool backKeyOutside = false;
 } state;
 
 bool Happened(Kind kind, Key key) {
+    if (key == Key::Escape && state.backKeyOutside) return false;
     return std::ranges::any_of(state.events,
                                [&](const InputEvent& event) { return event.kind == kind && event.key == key; });
 }
@@ -67,7 +70,12 @@ void Post(InputEvent event) {
     state.queue.push_back(std::move(event));
 }
 
+void TakeBackKeyOutside(bool taken) {
+    state.backKeyTakers = std::max(state.backKeyTakers + (taken ? 1 : -1), 0);
+}
+
 void BeginFrame() {
+    state.backKeyOutside = state.backKeyTakers > 0;
     state.events.clear();
     state.changed = false;
     while (!state.queue.empty() && !state.changed) {

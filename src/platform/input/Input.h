@@ -47,6 +47,11 @@ bool KeyPressed(Key key);
 bool KeyReleased(Key key);
 const std::vector<InputEvent>& Events();
 
+// A window of another app over the game, as a store's sheet or a wallet would be on a phone, takes the back key: from
+// the next frame on, `KeyPressed` and `KeyReleased` leave Escape out until every window that took it has given it back.
+// `Events` still hold it, for those windows.
+void TakeBackKeyOutside(bool taken);
+
 // Queues an event. A frame takes one press or release at most, so that the quickest click is seen as both.
 void Post(InputEvent event);
 
