@@ -119,8 +119,9 @@ bool PopupStands() {
 }
 
 // What opening the slowest popup costs, in drawn lobby frames: the frames from the release of the tap until it stands,
-// and two more, beyond what as many frames cost with it open. A popup that asks the backend first stands only once the
-// answer has come. Each popup is opened once first, so that only later openings count.
+// and two more, beyond what one frame fewer costs with it open; so the frame that first shows it counts whole. A popup
+// that asks the backend first stands only once the answer has come. Each popup is opened once first, so that only later
+// openings count.
 double PopupOpenFrames() {
     constexpr int kFramesAfter = 2;
     constexpr int kMostFrames = 60;
