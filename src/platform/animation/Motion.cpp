@@ -52,9 +52,11 @@ void Pulse(GameObject& object, float amount, float seconds) {
 void PopIn(GameObject& object, float delay) {
     const float seconds = delay + 0.24f;
     const float begin = delay / seconds;
-    Start(object, Clip("PopIn", seconds)
-                      .Track("", Property::Scale, {{begin, 0.8f}, {1, 1}}, Ease::OutBack)
-                      .Track("", Property::Alpha, {{begin, 0}, {Lerp(begin, 1.f, 0.3f), 1}}, Ease::Out));
+    Clip clip = Clip("PopIn", seconds).Track("", Property::Scale, {{begin, 0.8f}, {1, 1}}, Ease::OutBack);
+    // What waits for its turn fades in as it springs up; what springs at once is solid from its first frame, so that
+    // what it covers need not be drawn.
+    if (delay > 0) clip.Track("", Property::Alpha, {{begin, 0}, {Lerp(begin, 1.f, 0.3f), 1}}, Ease::Out);
+    Start(object, clip);
 }
 
 void FadeIn(GameObject& object, float delay, float seconds) {
