@@ -229,4 +229,35 @@ TEST_F(Ui, WhatAScreenFillingBackdropHidesIsNotDrawn) {
     }
 }
 
+// A quad under an opaque window of a higher canvas is drawn around it: the screen looks the same, with less drawn.
+TEST_F(Ui, WhatAWindowHidesIsLeftOutOfTheQuadsUnderIt) {
+    const Vec2 outside[] = {{960, 200}, {960, 900}, {300, 540}, {1620, 540}, {563, 293}};
+    const auto frame = [&](std::optional<float> windowAlpha) {
+        GameObject& lower = GameObject::Create("Lower");
+        ui::Canvas(lower, 0, {ui::Backdrop("UI/Roulette/Backdrop")});
+        GameObject& upper = GameObject::Create("Upper");
+        if (windowAlpha)
+            ui::Canvas(upper, 1, {ui::Panel({}).Size(800, 500).At(Anchor::Center).Tint(Color{1, 1, 1, *windowAlpha})});
+        engine->RunFrame();
+        Screen::Draw();
+        const double before = Painter::DrawnArea();
+        Screen::Draw();
+        const Picture picture = Screen::Capture();
+        std::vector<Color> colors;
+        for (Vec2 point : outside) colors.push_back(picture.At(point));
+        lower.Destroy();
+        upper.Destroy();
+        engine->RunFrame();
+        return std::pair(Painter::DrawnArea() - before, colors);
+    };
+    const auto [alone, seen] = frame(std::nullopt);
+    const auto [opaque, seenAroundOpaque] = frame(1);
+    const auto [translucent, seenAroundTranslucent] = frame(0.9f);
+    EXPECT_EQ(seenAroundOpaque, seen);
+    EXPECT_EQ(seenAroundTranslucent, seen);
+    const double window = 800.0 * 500.0;
+    EXPECT_GE(translucent, alone + window);
+    EXPECT_LT(opaque, translucent - window * 0.5);
+}
+
 }  // namespace

@@ -21,6 +21,8 @@ namespace Painter {
 namespace {
 
 int uploadCount = 0;
+double drawnArea = 0;
+std::optional<Rect> hole;
 
 SDL_Color ToBytes(Color color) {
     const auto byte = [](float channel) { return Uint8(std::lround(Clamp01(channel) * 255)); };
@@ -34,12 +36,24 @@ SDL_Vertex VertexAt(const Brush& brush, const Rect& rect, const Rect& source, Ve
     return {{point.x, point.y}, ToBytes(brush.color), {Clamp01(texel.x), Clamp01(texel.y)}};
 }
 
+std::array<SDL_Vertex, 6> QuadVertices(const Brush& brush, const Rect& rect, const Rect& source) {
+    const auto at = [&](float x, float y) { return VertexAt(brush, rect, source, {x, y}); };
+    const SDL_Vertex topLeft = at(0, 0);
+    const SDL_Vertex bottomRight = at(1, 1);
+    return {topLeft, at(1, 0), bottomRight, topLeft, bottomRight, at(0, 1)};
+}
+
 void Triangles(const Brush& brush, std::span<const SDL_Vertex> vertices) {
     const SDL_BlendMode mode = brush.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (brush.texture) {
         SDL_SetTextureBlendMode(brush.texture, mode);
     } else {
         SDL_SetRenderDrawBlendMode(Screen::Backend(), mode);
+    }
+    for (size_t corner = 0; corner + 2 < vertices.size(); corner += 3) {
+        const SDL_FPoint a = vertices[corner].position, b = vertices[corner + 1].position,
+                         c = vertices[corner + 2].position;
+        drawnArea += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
     }
     SDL_RenderGeometry(Screen::Backend(), brush.texture, vertices.data(), int(vertices.size()), nullptr, 0);
 }
@@ -55,6 +69,10 @@ int UploadCount() {
     return uploadCount;
 }
 
+double DrawnArea() {
+    return drawnArea;
+}
+
 void Clear(Color color) {
     const SDL_Color bytes = ToBytes(color);
     SDL_SetRenderDrawColor(Screen::Backend(), bytes.r, bytes.g, bytes.b, bytes.a);
@@ -68,12 +86,36 @@ void SetClip(const std::optional<Rect>& screenRect) {
     SDL_RenderSetClipRect(Screen::Backend(), screenRect ? &pixels : nullptr);
 }
 
+void SetHole(const std::optional<Rect>& screenRect) {
+    hole = screenRect;
+}
+
 void Quad(const Brush& brush, const Rect& rect, const Rect& source) {
     if (brush.color.a <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return;
-    const auto at = [&](float x, float y) { return VertexAt(brush, rect, source, {x, y}); };
-    const SDL_Vertex topLeft = at(0, 0);
-    const SDL_Vertex bottomRight = at(1, 1);
-    Triangles(brush, std::array{topLeft, at(1, 0), bottomRight, topLeft, bottomRight, at(0, 1)});
+    const bool upright = brush.toScreen.x.y == 0 && brush.toScreen.y.x == 0;
+    const Rect covered = hole && upright ? hole->Intersection(brush.toScreen.Bounds(rect)) : Rect();
+    if (covered.size.x <= 0 || covered.size.y <= 0) return Triangles(brush, QuadVertices(brush, rect, source));
+    // The strips above, below, left and right of the hole; their shared edges are filled once.
+    const Rect gap = brush.toScreen.Inverse().Bounds(covered);
+    const Rect strips[] = {
+        {rect.origin, {rect.size.x, gap.origin.y - rect.origin.y}},
+        {{rect.origin.x, gap.Max().y}, {rect.size.x, rect.Max().y - gap.Max().y}},
+        {{rect.origin.x, gap.origin.y}, {gap.origin.x - rect.origin.x, gap.size.y}},
+        {{gap.Max().x, gap.origin.y}, {rect.Max().x - gap.Max().x, gap.size.y}},
+    };
+    std::vector<SDL_Vertex> vertices;
+    for (const Rect& strip : strips) {
+        if (strip.size.x <= 0 || strip.size.y <= 0) continue;
+        const auto share = [&](Vec2 point) {
+            return Vec2{(point.x - rect.origin.x) / rect.size.x, (point.y - rect.origin.y) / rect.size.y};
+        };
+        const Vec2 low = share(strip.origin);
+        const Vec2 high = share(strip.Max());
+        const Rect part{source.origin + source.size * low, source.size * (high - low)};
+        const auto quad = QuadVertices(brush, strip, part);
+        vertices.insert(vertices.end(), quad.begin(), quad.end());
+    }
+    if (!vertices.empty()) Triangles(brush, vertices);
 }
 
 void Sector(const Brush& brush, const Rect& rect, float share) {

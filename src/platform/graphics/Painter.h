@@ -30,9 +30,13 @@ inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
 TexturePtr Upload(const SurfacePtr& surface);
 // How many pictures and texts have been rasterised; an idle screen adds none.
 int UploadCount();
+// The screen area, in pixels, of all the shapes drawn so far, clipping aside.
+double DrawnArea();
 
 void Clear(Color color);
 void SetClip(const std::optional<Rect>& screenRect);
+// Leaves the screen rectangle out of every upright quad, where something opaque will be drawn over it.
+void SetHole(const std::optional<Rect>& screenRect);
 void Quad(const Brush& brush, const Rect& rect, const Rect& source = kWholeTexture);
 // The part of the rectangle that a clock hand sweeps in this share of a turn.
 void Sector(const Brush& brush, const Rect& rect, float share);

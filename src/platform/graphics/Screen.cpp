@@ -171,10 +171,7 @@ void Resize(Vec2 size) {
 void Draw() {
     Canvas::LayOutAll();
     Painter::Clear(Color::Hex(0x2B2147));
-    // What a screen-filling backdrop hides is not drawn.
-    const Canvas* cover = Canvas::Cover();
-    if (!cover) Camera::DrawAll();
-    Canvas::DrawAll(cover);
+    Canvas::DrawAll(Camera::DrawAll);
 }
 
 void Present() {

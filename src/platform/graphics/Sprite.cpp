@@ -26,7 +26,9 @@ struct Sprite::Data {
     Vec2 borderHigh;
     std::vector<Raster> rasters;
     bool used = false;
+    // Whether the first texture covers every pixel, and every pixel between the borders of a sliced picture.
     std::optional<bool> opaque;
+    std::optional<bool> opaqueCentre;
 };
 
 namespace {
@@ -74,15 +76,21 @@ void DrawSliced(const Brush& brush, const Rect& rect, const Sprite::Data& data) 
     }
 }
 
-// The outermost pixels are left out: where the edge of a picture falls between pixels, they are partly covered.
-bool IsOpaqueInside(SDL_Surface* surface) {
+// Whether every pixel of the surface is opaque, leaving out `low` pixels at the top left and `high` at the bottom
+// right. At least the outermost pixels are left out: where the edge of a picture falls between pixels, they are partly
+// covered.
+bool IsOpaqueInside(SDL_Surface* surface, Vec2 low = {}, Vec2 high = {}) {
     if (!surface || surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
     const uint32_t alpha = surface->format->Amask;
-    bool opaque = alpha != 0;
-    for (int y = 1; opaque && y < surface->h - 1; ++y) {
+    const int left = std::max(1, int(std::ceil(low.x)));
+    const int top = std::max(1, int(std::ceil(low.y)));
+    const int right = surface->w - std::max(1, int(std::ceil(high.x)));
+    const int bottom = surface->h - std::max(1, int(std::ceil(high.y)));
+    bool opaque = alpha != 0 && left < right && top < bottom;
+    for (int y = top; opaque && y < bottom; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
                                                             ptrdiff_t{y} * surface->pitch);
-        for (int x = 1; opaque && x < surface->w - 1; ++x) opaque = (row[x] & alpha) == alpha;
+        for (int x = left; opaque && x < right; ++x) opaque = (row[x] & alpha) == alpha;
     }
     SDL_UnlockSurface(surface);
     return opaque;
@@ -136,6 +144,15 @@ bool Sprite::IsOpaque() const {
     return data_ && data_->opaque.value_or(false);
 }
 
+std::optional<Rect> Sprite::OpaquePart(const Rect& rect) const {
+    if (!data_) return std::nullopt;
+    if (!IsSliced()) return IsOpaque() ? std::optional(rect) : std::nullopt;
+    // Borders that do not fit shrink as they are drawn; such a small picture is not worth the reckoning.
+    const Vec2 borders = data_->borderLow + data_->borderHigh;
+    if (!data_->opaqueCentre.value_or(false) || rect.size.x < borders.x || rect.size.y < borders.y) return std::nullopt;
+    return Rect{rect.origin + data_->borderLow, rect.size - borders};
+}
+
 void Sprite::Draw(Brush brush, Rect rect, float pixelsPerUnit, SpriteFill fill) const {
     if (!data_ || brush.color.a <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return;
     fill.amount = Clamp01(fill.amount);
@@ -160,7 +177,11 @@ SDL_Texture* Sprite::TextureAt(float scale) const {
         if (scale <= raster.scale * kMostMagnified && scale * kMostReduced >= raster.scale) return raster.texture.get();
     }
     const SurfacePtr surface = Rasterise(scale);
-    if (!data_->opaque) data_->opaque = IsOpaqueInside(surface.get());
+    if (!data_->opaque) {
+        data_->opaque = IsOpaqueInside(surface.get());
+        const float pixels = surface ? float(surface->w) / data_->size.x : 0;
+        data_->opaqueCentre = IsOpaqueInside(surface.get(), data_->borderLow * pixels, data_->borderHigh * pixels);
+    }
     return data_->rasters.emplace_back(Data::Raster{scale, Painter::Upload(surface)}).texture.get();
 }
 

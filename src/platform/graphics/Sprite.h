@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,9 @@ public:
     bool IsSliced() const;
     // Whether its first texture covers every pixel fully, its outermost pixels aside; false before it has one.
     bool IsOpaque() const;
+    // The part of `rect` that drawing the whole picture into it leaves wholly opaque: all of it, or for a sliced
+    // picture the part between its borders; none before it has a texture.
+    std::optional<Rect> OpaquePart(const Rect& rect) const;
 
     // Draws into a rectangle of the brush's space, in which y points down and a unit is `pixelsPerUnit` pixels.
     void Draw(Brush brush, Rect rect, float pixelsPerUnit, SpriteFill fill = {}) const;

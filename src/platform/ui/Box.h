@@ -74,8 +74,8 @@ public:
 
     virtual Vec2 NaturalSize(float maxWidth) = 0;
     virtual void Draw(const Target& target) = 0;
-    // Whether drawing it leaves no pixel of its box showing what lies behind.
-    virtual bool Hides(const Target& /*target*/) const { return false; }
+    // The part of its box, in the box's units, where drawing it leaves no pixel showing what lies behind.
+    virtual std::optional<Rect> HiddenPart(const Target& /*target*/) const { return std::nullopt; }
 };
 
 // The rectangle of a UI object. Changes are laid out before the next drawing, and only where they have an effect.

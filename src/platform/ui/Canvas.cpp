@@ -10,6 +10,7 @@ namespace {
 // Outlines and glows reach this many pixels beyond their boxes.
 constexpr float kOverhang = 40;
 constexpr float kHalfPixel = 0.5f;
+constexpr float kHoleEdge = 2;
 
 std::vector<Ref<Canvas>> canvases;
 
@@ -43,6 +44,11 @@ bool IsOutside(const Rect& rect, const Rect& clip) {
     return shared.x <= 0 || shared.y <= 0;
 }
 
+bool HoldsScreen(const Rect& rect) {
+    return rect.origin.x <= kHalfPixel && rect.origin.y <= kHalfPixel &&
+           rect.Max().x >= Screen::Size().x - kHalfPixel && rect.Max().y >= Screen::Size().y - kHalfPixel;
+}
+
 }  // namespace
 
 Canvas::Canvas(int order) : sortingOrder(order) {
@@ -73,43 +79,68 @@ void Canvas::LayOutAll() {
     }
 }
 
-const Canvas* Canvas::Cover() {
+void Canvas::DrawAll(const std::function<void()>& drawWorld) {
     const std::vector<Canvas*> live = LiveCanvases();
-    for (auto canvas = live.rbegin(); canvas != live.rend(); ++canvas) {
-        const float scale = (*canvas)->Scale();
-        if (HidesScreen((*canvas)->Host(), Affine::Scaling({scale, scale}), 1)) return *canvas;
+    // Top down: the largest rectangle that the canvases above each one hide, and the topmost that hides the screen.
+    std::vector<std::optional<Rect>> holes(live.size());
+    std::optional<Rect> largest;
+    std::optional<size_t> cover;
+    for (size_t index = live.size(); index-- > 0;) {
+        holes[index] = largest;
+        std::vector<Rect> hidden;
+        live[index]->CollectHidden(hidden);
+        for (const Rect& rect : hidden) {
+            if (HoldsScreen(rect) && !cover) cover = index;
+            if (!largest || rect.size.x * rect.size.y > largest->size.x * largest->size.y) largest = rect;
+        }
     }
-    return nullptr;
-}
-
-void Canvas::DrawAll(const Canvas* lowest) {
-    const std::vector<Canvas*> live = LiveCanvases();
-    for (auto canvas = lowest ? std::ranges::find(live, lowest) : live.begin(); canvas != live.end(); ++canvas) {
-        const float scale = (*canvas)->Scale();
-        Draw((*canvas)->Host(), {Affine::Scaling({scale, scale}), {}, {}, scale}, std::nullopt);
+    // The hole is a little smaller than what hides it, so that no seam of it shows where its edge falls between pixels.
+    const auto setHole = [](const std::optional<Rect>& hole) {
+        const Vec2 edge{kHoleEdge, kHoleEdge};
+        Painter::SetHole(hole ? std::optional(Rect{hole->origin + edge, hole->size - edge * 2}) : std::nullopt);
+    };
+    // Neither the world nor a canvas under one that hides the whole screen needs drawing.
+    if (!cover) {
+        setHole(largest);
+        drawWorld();
     }
+    for (size_t index = cover.value_or(0); index < live.size(); ++index) {
+        setHole(holes[index]);
+        const float scale = live[index]->Scale();
+        Draw(live[index]->Host(), {Affine::Scaling({scale, scale}), {}, {}, scale}, std::nullopt);
+    }
+    Painter::SetHole(std::nullopt);
 }
 
 void Canvas::OnEnable() {
     if (!Has(canvases, Ref(this))) canvases.emplace_back(this);
 }
 
-// Follows `Draw`: an upright graphic that hides all of its box, where the box holds the whole screen. A popup that is
-// popping, fading or turning does not count.
-bool Canvas::HidesScreen(const GameObject& object, const Affine& parent, float tint) {
+void Canvas::CollectHidden(std::vector<Rect>& hidden) const {
+    const float scale = Scale();
+    CollectHidden(Host(), {Affine::Scaling({scale, scale}), {}, {}, scale}, std::nullopt, hidden);
+}
+
+// Follows `Draw`: the screen rectangles that upright graphics hide wholly. A popup that is fading or turning hides
+// nothing; one that is popping hides what it covers at the moment.
+void Canvas::CollectHidden(const GameObject& object, const Graphic::Target& parent, const std::optional<Rect>& clip,
+                           std::vector<Rect>& hidden) {
     const Box* box = object.GetBox();
-    if (!object.IsActive() || !box) return false;
-    const Graphic::Target target{parent * box->ToParent(), box->Size(), Color{1, 1, 1, tint} * box->tint, 1};
+    if (!object.IsActive() || !box) return;
+    const Graphic::Target target{parent.toScreen * box->ToParent(), box->Size(), parent.tint * box->tint,
+                                 parent.pixelsPerUnit};
+    if (target.tint.a < 1) return;
     const bool upright = target.toScreen.x.y == 0 && target.toScreen.y.x == 0;
+    if (upright && box->graphic_ && box->graphic_->IsLive()) {
+        if (const std::optional<Rect> part = box->graphic_->HiddenPart(target)) {
+            const Rect onScreen = target.toScreen.Bounds(*part);
+            const Rect rect = clip ? onScreen.Intersection(*clip) : onScreen;
+            if (rect.size.x > 0 && rect.size.y > 0) hidden.push_back(rect);
+        }
+    }
     const Rect bounds = target.toScreen.Bounds({{}, target.size});
-    const Vec2 slack{kHalfPixel, kHalfPixel};
-    const bool holdsScreen = bounds.origin.x <= slack.x && bounds.origin.y <= slack.y &&
-                             bounds.Max().x >= Screen::Size().x - slack.x &&
-                             bounds.Max().y >= Screen::Size().y - slack.y;
-    if (!upright || target.tint.a < 1 || !holdsScreen) return false;
-    if (box->graphic_ && box->graphic_->IsLive() && box->graphic_->Hides(target)) return true;
-    return std::ranges::any_of(object.Children(),
-                               [&](const GameObject* child) { return HidesScreen(*child, target.toScreen, 1); });
+    const std::optional<Rect> inner = box->clipsChildren ? bounds.Intersection(clip.value_or(bounds)) : clip;
+    for (const GameObject* child : object.Children()) CollectHidden(*child, target, inner, hidden);
 }
 
 void Canvas::Draw(const GameObject& object, Graphic::Target parent, const std::optional<Rect>& clip) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/ui/Box.h"
 
@@ -17,10 +19,9 @@ public:
     // The topmost UI object under the screen point that blocks input, or null.
     static GameObject* HitTest(Vec2 point);
     static void LayOutAll();
-    // The topmost canvas that hides the whole screen, under which neither canvases nor the world need drawing; or null.
-    static const Canvas* Cover();
-    // Draws the canvases from `lowest` up, or all.
-    static void DrawAll(const Canvas* lowest = nullptr);
+    // Draws the world and then the canvases, leaving out what a higher canvas hides: all that lies under one that hides
+    // the whole screen, and the largest rectangle that a higher one hides of each quad.
+    static void DrawAll(const std::function<void()>& drawWorld);
 
     void OnEnable() override;
 
@@ -30,6 +31,9 @@ public:
     std::optional<float> matchWidthOrHeight;
 
 private:
-    static bool HidesScreen(const GameObject& object, const Affine& parent, float tint);
+    // Adds the screen rectangles that this canvas hides wholly.
+    void CollectHidden(std::vector<Rect>& hidden) const;
+    static void CollectHidden(const GameObject& object, const Graphic::Target& parent, const std::optional<Rect>& clip,
+                              std::vector<Rect>& hidden);
     static void Draw(const GameObject& object, Graphic::Target parent, const std::optional<Rect>& clip);
 };

@@ -27,9 +27,13 @@ void Image::Draw(const Target& target) {
     sprite_.Draw(brush, {(target.size - size) / 2, size}, target.pixelsPerUnit, fill);
 }
 
-bool Image::Hides(const Target& target) const {
-    if (additive || (color * target.tint).a < 1) return false;
-    if (fit == Fit::Solid) return true;
-    const bool fillsBox = fit == Fit::Cover || (fit == Fit::Stretch && !sprite_.IsSliced());
-    return fillsBox && fill.amount >= 1 && sprite_.IsOpaque();
+std::optional<Rect> Image::HiddenPart(const Target& target) const {
+    const Rect box{{}, target.size};
+    if (additive || (color * target.tint).a < 1) return std::nullopt;
+    if (fit == Fit::Solid) return box;
+    // A sliced picture always stretches over its box; another covers it only when it is cut to it or stretched.
+    if (fill.amount < 1 || (!sprite_.IsSliced() && fit == Fit::Contain)) return std::nullopt;
+    std::optional<Rect> part = sprite_.OpaquePart(box);
+    if (part && flipX) part->origin.x = box.size.x - part->Max().x;
+    return part;
 }

@@ -23,7 +23,7 @@ public:
 
     Vec2 NaturalSize(float maxWidth) override;
     void Draw(const Target& target) override;
-    bool Hides(const Target& target) const override;
+    std::optional<Rect> HiddenPart(const Target& target) const override;
 
     Color color;
     Fit fit;
