@@ -26,9 +26,8 @@ struct Sprite::Data {
     Vec2 borderHigh;
     std::vector<Raster> rasters;
     bool used = false;
-    // Whether the first texture covers every pixel, and every pixel between the borders of a sliced picture.
+    // Whether the first texture covers every pixel, or of a sliced picture every pixel between its borders.
     std::optional<bool> opaque;
-    std::optional<bool> opaqueCentre;
 };
 
 namespace {
@@ -140,16 +139,12 @@ bool Sprite::IsSliced() const {
     return data_ && data_->borderLow + data_->borderHigh != Vec2();
 }
 
-bool Sprite::IsOpaque() const {
-    return data_ && data_->opaque.value_or(false);
-}
-
 std::optional<Rect> Sprite::OpaquePart(const Rect& rect) const {
-    if (!data_) return std::nullopt;
-    if (!IsSliced()) return IsOpaque() ? std::optional(rect) : std::nullopt;
+    if (!data_ || !data_->opaque.value_or(false)) return std::nullopt;
+    if (!IsSliced()) return rect;
     // Borders that do not fit shrink as they are drawn; such a small picture is not worth the reckoning.
     const Vec2 borders = data_->borderLow + data_->borderHigh;
-    if (!data_->opaqueCentre.value_or(false) || rect.size.x < borders.x || rect.size.y < borders.y) return std::nullopt;
+    if (rect.size.x < borders.x || rect.size.y < borders.y) return std::nullopt;
     return Rect{rect.origin + data_->borderLow, rect.size - borders};
 }
 
@@ -178,9 +173,8 @@ SDL_Texture* Sprite::TextureAt(float scale) const {
     }
     const SurfacePtr surface = Rasterise(scale);
     if (!data_->opaque) {
-        data_->opaque = IsOpaqueInside(surface.get());
         const float pixels = surface ? float(surface->w) / data_->size.x : 0;
-        data_->opaqueCentre = IsOpaqueInside(surface.get(), data_->borderLow * pixels, data_->borderHigh * pixels);
+        data_->opaque = IsOpaqueInside(surface.get(), data_->borderLow * pixels, data_->borderHigh * pixels);
     }
     return data_->rasters.emplace_back(Data::Raster{scale, Painter::Upload(surface)}).texture.get();
 }

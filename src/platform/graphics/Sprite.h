@@ -35,10 +35,8 @@ public:
     Vec2 Size() const;
     Vec2 Pivot() const;
     bool IsSliced() const;
-    // Whether its first texture covers every pixel fully, its outermost pixels aside; false before it has one.
-    bool IsOpaque() const;
-    // The part of `rect` that drawing the whole picture into it leaves wholly opaque: all of it, or for a sliced
-    // picture the part between its borders; none before it has a texture.
+    // The part of `rect` that drawing the whole picture into it leaves wholly opaque, its outermost pixels aside: all
+    // of it, or for a sliced picture the part between its borders; none before it has a texture.
     std::optional<Rect> OpaquePart(const Rect& rect) const;
 
     // Draws into a rectangle of the brush's space, in which y points down and a unit is `pixelsPerUnit` pixels.
