@@ -13,10 +13,7 @@
 void DefencePlayerContent::Build() {
     const ui::Node who = ui::Column({
                                         ui::Label(txNickName).FontSize(32).Left().FillX(),
-                                        ui::Row({ui::Icon("UI/Icon/Sword", 36), ui::Label(txCP).FontSize(28).Left()})
-                                            .Gap(6)
-                                            .Align(Anchor::Left)
-                                            .FillX(),
+                                        CombatPowerLine(txCP, 28, 36),
                                         ui::Label(txBatleTime).Muted().Left().FillX(),
                                     })
                              .Gap(0)

@@ -26,6 +26,13 @@ void ShowCards(const PartyCardSlots& slots, const ArenaPartyInfo& party, UsingPo
     }
 }
 
+ui::Node CombatPowerLine(ui::Slot<Label> label, float fontSize, float iconSize) {
+    return ui::Row({ui::Icon("UI/Icon/Sword", iconSize), ui::Label(label).FontSize(fontSize).Left()})
+        .Gap(6)
+        .Align(Anchor::Left)
+        .FillX();
+}
+
 ui::Node ResultBadge(ui::Slot<Image> image, ui::Slot<Label> label) {
     return ui::Image(image, "UI/Arena/Result/Win")
         .Size(150, 72)

@@ -15,6 +15,9 @@ ui::Node PartyCards(PartyCardSlots& slots, UsingPopupBox mode);
 // first five.
 void ShowCards(const PartyCardSlots& slots, const ArenaPartyInfo& party, UsingPopupBox mode);
 
+// A party's combat power after a sword, as the rows of the lobby and the ranking show it.
+ui::Node CombatPowerLine(ui::Slot<Label> label, float fontSize, float iconSize);
+
 // The round badge of a battle's result with its word.
 ui::Node ResultBadge(ui::Slot<Image> image, ui::Slot<Label> label);
 void ShowResult(Image& image, Label& label, EArenaBattleResult result);

@@ -15,10 +15,7 @@
 void EnemyDataContent::Build() {
     const ui::Node who = ui::Column({
                                         ui::Label(txNickName).FontSize(34).Left().FillX(),
-                                        ui::Row({ui::Icon("UI/Icon/Sword", 40), ui::Label(txCP).FontSize(30).Left()})
-                                            .Gap(6)
-                                            .Align(Anchor::Left)
-                                            .FillX(),
+                                        CombatPowerLine(txCP, 30, 40),
                                     })
                              .Gap(2)
                              .Width(230);

@@ -26,10 +26,7 @@ void ArenaRankingPlayerContent::Build() {
                                .Add(ui::Outlined(txRank).FontSize(36).At(Anchor::Center, {0, 6}));
     const ui::Node who = ui::Column({
                                         ui::Label(txNickName).FontSize(32).Left().FillX(),
-                                        ui::Row({ui::Icon("UI/Icon/Sword", 36), ui::Label(txCP).FontSize(28).Left()})
-                                            .Gap(6)
-                                            .Align(Anchor::Left)
-                                            .FillX(),
+                                        CombatPowerLine(txCP, 28, 36),
                                         ui::Label(txRP).FontSize(28).Color(Palette::Accent).Left().FillX(),
                                     })
                              .Gap(0)
