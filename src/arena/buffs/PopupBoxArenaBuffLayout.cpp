@@ -56,13 +56,7 @@ ui::Node PopupBoxArenaBuff::FeeButton(Ref<Button>& button, const char* name, Str
             .Add(ui::Row({ui::Image(icon).Size(46), ui::Outlined(fee).FontSize(30)}).Gap(4))
             .FillX()
             .OnClick(this, onClick),
-        ui::Image("UI/Kit/Round")
-            .Stretch()
-            .Color(Palette::Ink.WithAlpha(0.35f))
-            .Bind(cover)
-            .Overlay()
-            .Margin(0, 0, 0, 10)
-            .BlockInput(),
+        ui::Veil(0.35f).Bind(cover).Margin(0, 0, 0, 10).BlockInput(),
     });
 }
 

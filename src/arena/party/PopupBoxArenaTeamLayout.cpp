@@ -71,13 +71,7 @@ ui::Node PopupBoxArenaTeam::BuildStatus() {
             .Add(ui::Row({ui::Icon("UI/SS", 44), ui::Outlined(txRent).FontSize(30)}).Gap(2))
             .FillX()
             .OnClick(this, &PopupBoxArenaTeam::OnClickRentSlime),
-        ui::Image("UI/Kit/Round")
-            .Stretch()
-            .Color(Palette::Ink.WithAlpha(0.35f))
-            .Bind(ObjRentClose)
-            .Overlay()
-            .Margin(0, 0, 0, 10)
-            .BlockInput(),
+        ui::Veil(0.35f).Bind(ObjRentClose).Margin(0, 0, 0, 10).BlockInput(),
     });
     return ui::Column({
                           power.FillX().Padding(18, 10),

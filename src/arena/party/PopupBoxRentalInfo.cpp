@@ -22,13 +22,7 @@ void PopupBoxRentalInfo::Build() {
         ui::Button(btRental, Str::RentalInfoExtend)
             .Add(ui::Row({ui::Icon("UI/SS", 46), ui::Outlined(txRentalFee).FontSize(32)}).Gap(2))
             .OnClick(this, &PopupBoxRentalInfo::OnClickExtendSlimeReq),
-        ui::Image("UI/Kit/Round")
-            .Stretch()
-            .Color(Palette::Ink.WithAlpha(0.35f))
-            .Bind(objRentalNoTouch)
-            .Overlay()
-            .Margin(0, 0, 0, 10)
-            .BlockInput(),
+        ui::Veil(0.35f).Bind(objRentalNoTouch).Margin(0, 0, 0, 10).BlockInput(),
     });
     ui::Dialog(*this, Str::RentalInfoTitle,
                {
