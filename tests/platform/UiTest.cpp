@@ -1,5 +1,6 @@
 #include "platform/base/Strings.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Painter.h"
 #include "platform/graphics/Screen.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/system/Application.h"
@@ -229,15 +230,21 @@ TEST_F(Ui, WhatAScreenFillingBackdropHidesIsNotDrawn) {
     }
 }
 
-// A quad under an opaque window of a higher canvas is drawn around it: the screen looks the same, with less drawn.
+// A quad under an opaque window, of a higher canvas or later in its own, is drawn around it: the screen looks the
+// same, with less drawn.
 TEST_F(Ui, WhatAWindowHidesIsLeftOutOfTheQuadsUnderIt) {
     const Vec2 outside[] = {{960, 200}, {960, 900}, {300, 540}, {1620, 540}, {563, 293}};
-    const auto frame = [&](std::optional<float> windowAlpha) {
+    const auto frame = [&](std::optional<float> windowAlpha, bool sameCanvas) {
+        ui::Nodes lowerNodes{ui::Backdrop("UI/Roulette/Backdrop")};
+        ui::Nodes upperNodes;
+        if (windowAlpha) {
+            (sameCanvas ? lowerNodes : upperNodes)
+                .push_back(ui::Panel({}).Size(800, 500).At(Anchor::Center).Tint(Color{1, 1, 1, *windowAlpha}));
+        }
         GameObject& lower = GameObject::Create("Lower");
-        ui::Canvas(lower, 0, {ui::Backdrop("UI/Roulette/Backdrop")});
+        ui::Canvas(lower, 0, lowerNodes);
         GameObject& upper = GameObject::Create("Upper");
-        if (windowAlpha)
-            ui::Canvas(upper, 1, {ui::Panel({}).Size(800, 500).At(Anchor::Center).Tint(Color{1, 1, 1, *windowAlpha})});
+        ui::Canvas(upper, 1, upperNodes);
         engine->RunFrame();
         Screen::Draw();
         const double before = Painter::DrawnArea();
@@ -250,14 +257,30 @@ TEST_F(Ui, WhatAWindowHidesIsLeftOutOfTheQuadsUnderIt) {
         engine->RunFrame();
         return std::pair(Painter::DrawnArea() - before, colors);
     };
-    const auto [alone, seen] = frame(std::nullopt);
-    const auto [opaque, seenAroundOpaque] = frame(1);
-    const auto [translucent, seenAroundTranslucent] = frame(0.9f);
-    EXPECT_EQ(seenAroundOpaque, seen);
-    EXPECT_EQ(seenAroundTranslucent, seen);
-    const double window = 800.0 * 500.0;
-    EXPECT_GE(translucent, alone + window);
-    EXPECT_LT(opaque, translucent - window * 0.5);
+    const auto [alone, seen] = frame(std::nullopt, false);
+    for (const bool sameCanvas : {false, true}) {
+        SCOPED_TRACE(sameCanvas ? "in the same canvas" : "in a higher canvas");
+        const auto [opaque, seenAroundOpaque] = frame(1, sameCanvas);
+        const auto [translucent, seenAroundTranslucent] = frame(0.9f, sameCanvas);
+        EXPECT_EQ(seenAroundOpaque, seen);
+        EXPECT_EQ(seenAroundTranslucent, seen);
+        const double window = 800.0 * 500.0;
+        EXPECT_GE(translucent, alone + window);
+        EXPECT_LT(opaque, translucent - window * 0.5);
+    }
+}
+
+// Shapes wait to be drawn in batches; a texture that is freed meanwhile has its shapes drawn first.
+TEST_F(Ui, ShapesOfATextureFreedBeforeTheyAreDrawnStillShow) {
+    TexturePtr texture = Painter::Upload(Sprite("UI/Roulette/Backdrop").Rasterise(0.1f));
+    Painter::Clear(Color::Hex(0x000000));
+    Painter::Quad({nullptr, {}, {0, 0, 1}}, {{300, 100}, {50, 50}});
+    Painter::Quad({texture.get(), {}, {}}, {{100, 100}, {50, 50}});
+    texture.reset();
+    const Picture picture = Screen::Read();
+    EXPECT_NE(picture.At({125, 125}), Color::Hex(0x000000));
+    EXPECT_EQ(picture.At({325, 125}), (Color{0, 0, 1}));
+    EXPECT_EQ(picture.At({200, 125}), Color::Hex(0x000000));
 }
 
 }  // namespace

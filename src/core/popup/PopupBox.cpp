@@ -130,12 +130,13 @@ GameObject* PopupBox::FindOrMakeLayer(PopupCanvasType layer) {
 void PopupBox::ShadeLayer(GameObject* layer) const {
     PopupCanvas* canvas = layer ? layer->Get<PopupCanvas>() : nullptr;
     if (!canvas) return;
-    canvas->ClearShade();
     for (auto entry = activePopupboxs.rbegin(); entry != activePopupboxs.rend(); ++entry) {
         const PopupBoxBaseParam& param = *entry->popupBoxParam;
         if (entry->activeObject && entry->activeObject->Parent() == layer &&
             (param.isNoTouch || param.isCloseToPopup)) {
-            return canvas->ShadeBehind(*entry->activeObject, param);
+            const PopupBoxBase* screen = entry->activeObject->Get<PopupBoxBase>();
+            return canvas->ShadeBehind(*entry->activeObject, param, screen && screen->ShowsLate());
         }
     }
+    canvas->ClearShade();
 }

@@ -1,6 +1,7 @@
 #include "core/popup/PopupCanvas.h"
 
 #include "core/popup/PopupBox.h"
+#include "platform/animation/Motion.h"
 #include "platform/system/Resources.h"
 
 namespace {
@@ -22,6 +23,9 @@ void PopupCanvas::Build(PopupCanvasType layer) {
     ui::Canvas(Host(), int(layer) * kOrdersPerLayer,
                {
                    ui::Solid({}).Bind(NoTouchImage).Fill().BlockInput().Hidden(),
+                   ui::Solid({}).Bind(LateNoTouchImage).Fill().BlockInput().Hidden().With([](GameObject& object) {
+                       Motion::FadeIn(object, Motion::kQuietSeconds);
+                   }),
                    ui::ButtonNode{outside}
                        .Bind(btPopupClose)
                        .Still()
@@ -30,9 +34,14 @@ void PopupCanvas::Build(PopupCanvasType layer) {
                });
 }
 
-void PopupCanvas::ShadeBehind(GameObject& popup, const PopupBoxBaseParam& param) {
-    GameObject& shade = param.isCloseToPopup ? btPopupClose->Host() : NoTouchImage->Host();
+void PopupCanvas::ShadeBehind(GameObject& popup, const PopupBoxBaseParam& param, bool late) {
+    GameObject& shade = param.isCloseToPopup ? btPopupClose->Host()
+                        : late               ? LateNoTouchImage->Host()
+                                             : NoTouchImage->Host();
     shade.Require<Image>().color = {0, 0, 0, param.isCloseToPopup ? param.CloseToAlpha : param.NoTouchAlpha};
+    for (GameObject* other : {&NoTouchImage->Host(), &LateNoTouchImage->Host(), &btPopupClose->Host()}) {
+        if (other != &shade) other->SetActive(false);
+    }
     shade.SetActive(true);
     shade.SetSiblingIndex(0);
     const std::vector<GameObject*>& siblings = Host().Children();
@@ -41,5 +50,6 @@ void PopupCanvas::ShadeBehind(GameObject& popup, const PopupBoxBaseParam& param)
 
 void PopupCanvas::ClearShade() {
     NoTouchImage->Host().SetActive(false);
+    LateNoTouchImage->Host().SetActive(false);
     btPopupClose->Host().SetActive(false);
 }

@@ -8,13 +8,15 @@ class PopupCanvas : public Component {
 public:
     static void RegisterTemplates();
 
-    // Puts the dimmer or the tap-outside area right behind the popup, as its record asks.
-    void ShadeBehind(GameObject& popup, const PopupBoxBaseParam& param);
+    // Puts the dimmer or the tap-outside area right behind the popup, as its record asks, and takes the others away. A
+    // late dimmer blocks touches at once and darkens only after `Motion::kQuietSeconds`.
+    void ShadeBehind(GameObject& popup, const PopupBoxBaseParam& param, bool late);
     void ClearShade();
 
 private:
     void Build(PopupCanvasType layer);
 
     WIDGET(Image, NoTouchImage);
+    WIDGET(Image, LateNoTouchImage);
     WIDGET(Button, btPopupClose);
 };

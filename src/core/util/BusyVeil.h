@@ -14,9 +14,8 @@ inline ui::Node BusyVeil(ui::Slot<GameObject> slot) {
 // parent and spins for as long as an answer is awaited; it shows only once the wait outlasts a quick answer, so that
 // a screen that fills at once never flashes dark.
 inline ui::Node TouchBlock(ui::Slot<GameObject> block, ui::Slot<GameObject> waiting) {
-    constexpr float kQuietSeconds = 0.3f;
     const ui::Node veil =
         ui::Stack({ui::Solid(Palette::Ink.WithAlpha(0.35f)).Fill(), ui::Spinner()}).Bind(waiting).Overlay();
-    Motion::FadeIn(*veil.object, kQuietSeconds);
+    Motion::FadeIn(*veil.object, Motion::kQuietSeconds);
     return ui::Stack({veil}).Bind(block).BlockInput().Overlay();
 }

@@ -67,7 +67,7 @@ ui::Node PopupBoxExchange::BuildStatus() {
         ui::Column({ui::Label(Str::ExchangeRateLabel).Muted(), ui::Label(txRatio, "1:100 (+5)")}).Width(260);
     const ui::Node boost =
         ui::Row({
-                    ui::Label(Str::ExchangeNftBoostOn).FontSize(28).Color(Palette::Good).Bind(objOnNFT),
+                    ui::Label(Str::ExchangeNftBoostOn).FontSize(28).Color(Palette::Good).Bind(objOnNFT).Hidden(),
                     ui::Label(Str::ExchangeNftBoostOff).FontSize(28).Color(Palette::Muted).Bind(objOffNFT),
                     ui::Button(Str::ExchangeNftBoostTitle)
                         .Name("btDetailRate")

@@ -6,6 +6,9 @@
 // Each adds an animator to the object; lengths are in the object's own units.
 namespace Motion {
 
+// What shows that something is awaited waits this long, so that a quick answer never flashes on the screen.
+inline constexpr float kQuietSeconds = 0.2f;
+
 // The breathing squash of a slime.
 void Squish(GameObject& object, float seconds = 1.4f, float amount = 0.05f);
 void Bob(GameObject& object, float distance, float seconds = 2);

@@ -77,6 +77,7 @@ struct Rect {
         return p.x >= origin.x && p.y >= origin.y && p.x < Max().x && p.y < Max().y;
     }
     Rect Intersection(const Rect& other) const;
+    bool operator==(const Rect&) const = default;
 };
 
 // A flat transform: where the two unit axes and the origin end up.

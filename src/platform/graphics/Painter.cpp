@@ -14,6 +14,7 @@ void SdlDeleter::operator()(SDL_Surface* surface) const {
 }
 
 void SdlDeleter::operator()(SDL_Texture* texture) const {
+    Painter::Flush();
     SDL_DestroyTexture(texture);
 }
 
@@ -23,6 +24,13 @@ namespace {
 int uploadCount = 0;
 double drawnArea = 0;
 std::optional<Rect> hole;
+
+// Shapes of one texture and blend mode in a row, drawn as one.
+struct Batch {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices;
+} batch;
 
 SDL_Color ToBytes(Color color) {
     const auto byte = [](float channel) { return Uint8(std::lround(Clamp01(channel) * 255)); };
@@ -45,20 +53,31 @@ std::array<SDL_Vertex, 6> QuadVertices(const Brush& brush, const Rect& rect, con
 
 void Triangles(const Brush& brush, std::span<const SDL_Vertex> vertices) {
     const SDL_BlendMode mode = brush.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (brush.texture) {
-        SDL_SetTextureBlendMode(brush.texture, mode);
-    } else {
-        SDL_SetRenderDrawBlendMode(Screen::Backend(), mode);
+    if (brush.texture != batch.texture || mode != batch.mode) {
+        Flush();
+        batch.texture = brush.texture;
+        batch.mode = mode;
     }
     for (size_t corner = 0; corner + 2 < vertices.size(); corner += 3) {
         const SDL_FPoint a = vertices[corner].position, b = vertices[corner + 1].position,
                          c = vertices[corner + 2].position;
         drawnArea += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
     }
-    SDL_RenderGeometry(Screen::Backend(), brush.texture, vertices.data(), int(vertices.size()), nullptr, 0);
+    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
 }
 
 }  // namespace
+
+void Flush() {
+    if (batch.vertices.empty()) return;
+    if (batch.texture) {
+        SDL_SetTextureBlendMode(batch.texture, batch.mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(Screen::Backend(), batch.mode);
+    }
+    SDL_RenderGeometry(Screen::Backend(), batch.texture, batch.vertices.data(), int(batch.vertices.size()), nullptr, 0);
+    batch.vertices.clear();
+}
 
 TexturePtr Upload(const SurfacePtr& surface) {
     ++uploadCount;
@@ -74,12 +93,14 @@ double DrawnArea() {
 }
 
 void Clear(Color color) {
+    Flush();
     const SDL_Color bytes = ToBytes(color);
     SDL_SetRenderDrawColor(Screen::Backend(), bytes.r, bytes.g, bytes.b, bytes.a);
     SDL_RenderClear(Screen::Backend());
 }
 
 void SetClip(const std::optional<Rect>& screenRect) {
+    Flush();
     const Rect rect = screenRect.value_or(Rect());
     const SDL_Rect pixels{RoundToInt(rect.origin.x), RoundToInt(rect.origin.y), std::max(1, RoundToInt(rect.size.x)),
                           std::max(1, RoundToInt(rect.size.y))};

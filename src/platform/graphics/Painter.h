@@ -34,6 +34,8 @@ int UploadCount();
 double DrawnArea();
 
 void Clear(Color color);
+// Shapes are drawn in batches; this draws what waits, before the screen is read or shown.
+void Flush();
 void SetClip(const std::optional<Rect>& screenRect);
 // Leaves the screen rectangle out of every upright quad, where something opaque will be drawn over it.
 void SetHole(const std::optional<Rect>& screenRect);

@@ -126,6 +126,11 @@ float Scale() {
 
 Picture Capture() {
     Draw();
+    return Read();
+}
+
+Picture Read() {
+    Painter::Flush();
     Picture picture{int(state.size.x), int(state.size.y)};
     picture.rgb.resize(size_t(picture.width) * size_t(picture.height) * 3);
     const SDL_Rect area{0, 0, picture.width, picture.height};
@@ -172,6 +177,7 @@ void Draw() {
     Canvas::LayOutAll();
     Painter::Clear(Color::Hex(0x2B2147));
     Canvas::DrawAll(Camera::DrawAll);
+    Painter::Flush();
 }
 
 void Present() {

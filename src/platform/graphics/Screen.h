@@ -30,6 +30,8 @@ Vec2 Size();
 float Scale();
 // Draws the scene as it stands and reads it back.
 Picture Capture();
+// What the screen holds now, without drawing it anew.
+Picture Read();
 
 // Rasterises a sprite at its own size ahead of its first use.
 void Preload(const Sprite& sprite);

@@ -80,18 +80,23 @@ void Canvas::LayOutAll() {
 }
 
 void Canvas::DrawAll(const std::function<void()>& drawWorld) {
-    const std::vector<Canvas*> live = LiveCanvases();
-    // Top down: the largest rectangle that the canvases above each one hide, and the topmost that hides the screen.
-    std::vector<std::optional<Rect>> holes(live.size());
+    static std::vector<Step> steps;
+    steps.clear();
+    for (Canvas* canvas : LiveCanvases()) {
+        const float scale = canvas->Scale();
+        Gather(canvas->Host(), {Affine::Scaling({scale, scale}), {}, {}, scale}, std::nullopt, steps);
+    }
+    // Back to front, each step's hole is the largest rectangle that a later one hides. Nothing before the last step
+    // that hides the whole screen needs drawing, the world included.
+    static std::vector<std::optional<Rect>> holes;
+    holes.assign(steps.size(), std::nullopt);
     std::optional<Rect> largest;
     std::optional<size_t> cover;
-    for (size_t index = live.size(); index-- > 0;) {
+    for (size_t index = steps.size(); index-- > 0;) {
         holes[index] = largest;
-        std::vector<Rect> hidden;
-        live[index]->CollectHidden(hidden);
-        for (const Rect& rect : hidden) {
-            if (HoldsScreen(rect) && !cover) cover = index;
-            if (!largest || rect.size.x * rect.size.y > largest->size.x * largest->size.y) largest = rect;
+        if (const std::optional<Rect>& rect = steps[index].hidden) {
+            if (HoldsScreen(*rect) && !cover) cover = index;
+            if (!largest || rect->size.x * rect->size.y > largest->size.x * largest->size.y) largest = rect;
         }
     }
     // The hole is a little smaller than what hides it, so that no seam of it shows where its edge falls between pixels.
@@ -99,16 +104,22 @@ void Canvas::DrawAll(const std::function<void()>& drawWorld) {
         const Vec2 edge{kHoleEdge, kHoleEdge};
         Painter::SetHole(hole ? std::optional(Rect{hole->origin + edge, hole->size - edge * 2}) : std::nullopt);
     };
-    // Neither the world nor a canvas under one that hides the whole screen needs drawing.
     if (!cover) {
         setHole(largest);
         drawWorld();
     }
-    for (size_t index = cover.value_or(0); index < live.size(); ++index) {
+    std::optional<Rect> clip;
+    for (size_t index = cover.value_or(0); index < steps.size(); ++index) {
+        const Step& step = steps[index];
+        if (step.clip != clip) Painter::SetClip(clip = step.clip);
         setHole(holes[index]);
-        const float scale = live[index]->Scale();
-        Draw(live[index]->Host(), {Affine::Scaling({scale, scale}), {}, {}, scale}, std::nullopt);
+        if (step.graphic) {
+            step.graphic->Draw(step.target);
+        } else {
+            DrawWorld(*step.model, step.target.toScreen, step.target.tint);
+        }
     }
+    Painter::SetClip(std::nullopt);
     Painter::SetHole(std::nullopt);
 }
 
@@ -116,39 +127,15 @@ void Canvas::OnEnable() {
     if (!Has(canvases, Ref(this))) canvases.emplace_back(this);
 }
 
-void Canvas::CollectHidden(std::vector<Rect>& hidden) const {
-    const float scale = Scale();
-    CollectHidden(Host(), {Affine::Scaling({scale, scale}), {}, {}, scale}, std::nullopt, hidden);
-}
-
-// Follows `Draw`: the screen rectangles that upright graphics hide wholly. A popup that is fading or turning hides
-// nothing; one that is popping hides what it covers at the moment.
-void Canvas::CollectHidden(const GameObject& object, const Graphic::Target& parent, const std::optional<Rect>& clip,
-                           std::vector<Rect>& hidden) {
-    const Box* box = object.GetBox();
-    if (!object.IsActive() || !box) return;
-    const Graphic::Target target{parent.toScreen * box->ToParent(), box->Size(), parent.tint * box->tint,
-                                 parent.pixelsPerUnit};
-    if (target.tint.a < 1) return;
-    const bool upright = target.toScreen.x.y == 0 && target.toScreen.y.x == 0;
-    if (upright && box->graphic_ && box->graphic_->IsLive()) {
-        if (const std::optional<Rect> part = box->graphic_->HiddenPart(target)) {
-            const Rect onScreen = target.toScreen.Bounds(*part);
-            const Rect rect = clip ? onScreen.Intersection(*clip) : onScreen;
-            if (rect.size.x > 0 && rect.size.y > 0) hidden.push_back(rect);
-        }
-    }
-    const Rect bounds = target.toScreen.Bounds({{}, target.size});
-    const std::optional<Rect> inner = box->clipsChildren ? bounds.Intersection(clip.value_or(bounds)) : clip;
-    for (const GameObject* child : object.Children()) CollectHidden(*child, target, inner, hidden);
-}
-
-void Canvas::Draw(const GameObject& object, Graphic::Target parent, const std::optional<Rect>& clip) {
+// A popup that is fading or turning hides nothing; one that is popping hides what it covers at the moment.
+void Canvas::Gather(const GameObject& object, const Graphic::Target& parent, const std::optional<Rect>& clip,
+                    std::vector<Step>& steps) {
     if (!object.IsActive()) return;
     const Box* box = object.GetBox();
     if (!box) {
         const Affine stage{{kPixelsPerUnit, 0}, {0, -kPixelsPerUnit}, parent.size / 2};
-        return DrawWorld(object, parent.toScreen * stage, parent.tint);
+        steps.push_back({nullptr, &object, {parent.toScreen * stage, {}, parent.tint, 0}, clip, std::nullopt});
+        return;
     }
     // Only a lasting enlargement earns finer textures; a squash or a bounce does not.
     const float zoom = std::abs(object.localScale.y);
@@ -156,10 +143,17 @@ void Canvas::Draw(const GameObject& object, Graphic::Target parent, const std::o
                                  parent.pixelsPerUnit * (zoom > 1.35f ? std::ceil(zoom) : 1)};
     if (target.tint.a <= 0) return;
     const Rect bounds = target.toScreen.Bounds({{}, target.size});
-    if (box->graphic_ && box->graphic_->IsLive() && !(clip && IsOutside(bounds, *clip))) box->graphic_->Draw(target);
-
+    if (box->graphic_ && box->graphic_->IsLive() && !(clip && IsOutside(bounds, *clip))) {
+        std::optional<Rect> hidden;
+        const bool upright = target.toScreen.x.y == 0 && target.toScreen.y.x == 0;
+        if (const std::optional<Rect> part =
+                upright && target.tint.a >= 1 ? box->graphic_->HiddenPart(target) : std::nullopt) {
+            const Rect onScreen = target.toScreen.Bounds(*part);
+            const Rect rect = clip ? onScreen.Intersection(*clip) : onScreen;
+            if (rect.size.x > 0 && rect.size.y > 0) hidden = rect;
+        }
+        steps.push_back({box->graphic_, nullptr, target, clip, hidden});
+    }
     const std::optional<Rect> inner = box->clipsChildren ? bounds.Intersection(clip.value_or(bounds)) : clip;
-    if (box->clipsChildren) Painter::SetClip(inner);
-    for (const GameObject* child : object.Children()) Draw(*child, target, inner);
-    if (box->clipsChildren) Painter::SetClip(clip);
+    for (const GameObject* child : object.Children()) Gather(*child, target, inner, steps);
 }

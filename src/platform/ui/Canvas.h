@@ -19,8 +19,8 @@ public:
     // The topmost UI object under the screen point that blocks input, or null.
     static GameObject* HitTest(Vec2 point);
     static void LayOutAll();
-    // Draws the world and then the canvases, leaving out what a higher canvas hides: all that lies under one that hides
-    // the whole screen, and the largest rectangle that a higher one hides of each quad.
+    // Draws the world and then the canvases, leaving out what is drawn over later: all that lies under something that
+    // hides the whole screen, and of each quad the largest rectangle that something later hides.
     static void DrawAll(const std::function<void()>& drawWorld);
 
     void OnEnable() override;
@@ -31,9 +31,15 @@ public:
     std::optional<float> matchWidthOrHeight;
 
 private:
-    // Adds the screen rectangles that this canvas hides wholly.
-    void CollectHidden(std::vector<Rect>& hidden) const;
-    static void CollectHidden(const GameObject& object, const Graphic::Target& parent, const std::optional<Rect>& clip,
-                              std::vector<Rect>& hidden);
-    static void Draw(const GameObject& object, Graphic::Target parent, const std::optional<Rect>& clip);
+    // One graphic, or world model, to draw, with the clip it is drawn in and the screen rectangle it hides wholly.
+    struct Step {
+        Graphic* graphic;
+        const GameObject* model;
+        Graphic::Target target;
+        std::optional<Rect> clip;
+        std::optional<Rect> hidden;
+    };
+    // Adds what the object and all below it draw, in the order they are drawn.
+    static void Gather(const GameObject& object, const Graphic::Target& parent, const std::optional<Rect>& clip,
+                       std::vector<Step>& steps);
 };

@@ -6,9 +6,6 @@
 
 namespace {
 
-// A request that is answered within this time shows no spinner.
-constexpr float kQuietSeconds = 0.2f;
-
 std::vector<Ref<PopupBoxLoading>> holders;
 
 }  // namespace
@@ -18,7 +15,7 @@ void PopupBoxLoading::Build() {
     const ui::Node badge = ui::Stack({ui::Spinner(290), slime});
     ui::FullScreen(*this, {badge});
     Motion::Squish(*slime.object, 0.6f, 0.08f);
-    Motion::PopIn(*badge.object, kQuietSeconds);
+    Motion::PopIn(*badge.object, Motion::kQuietSeconds);
 }
 
 void PopupBoxLoading::OnStart() {
