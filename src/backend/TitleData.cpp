@@ -4,8 +4,7 @@
 #include "platform/base/Log.h"
 
 TitleData::TitleData() {
-    for (const Factory make : Factories()) tables_.push_back(make());
-    Touch();
+    for (const Factory make : Factories()) Touch(*tables_.emplace_back(make()));
 }
 
 TitleData& TitleData::Current() {
@@ -28,7 +27,7 @@ void TitleData::Store(std::string_view key, std::string_view text) {
             if (!list.IsArray()) throw JsonError("expected a list");
             table->Read(list);
             table->loaded = true;
-            Touch();
+            Touch(*table);
         } catch (const JsonError& error) {
             Log::Error("The title data {0} is unreadable: {1}", key, error.what());
         }
@@ -39,8 +38,8 @@ void TitleData::Clear() {
     for (const auto& table : tables_) {
         table->Read(Json::Array());
         table->loaded = false;
+        Touch(*table);
     }
-    Touch();
 }
 
 std::vector<TitleData::Factory>& TitleData::Factories() {
@@ -54,7 +53,7 @@ size_t TitleData::Register(Factory factory) {
 }
 
 // Versions are never used again, not even by a later cache.
-void TitleData::Touch() {
+void TitleData::Touch(Table& table) {
     static int latest = 0;
-    version_ = ++latest;
+    version_ = table.version = ++latest;
 }

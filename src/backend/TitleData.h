@@ -22,8 +22,13 @@ public:
     // Adds or replaces the table of a known key. A text that is no list of its record is logged and changes nothing.
     void Store(std::string_view key, std::string_view text);
     void Clear();
-    // Differs after every change, so that an index over a table can tell when it is stale.
+    // Differs after every change, so that an index over the tables can tell when it is stale.
     int Version() const { return version_; }
+    // Differs after every change of the record's table.
+    template <Record T>
+    int VersionOf() const {
+        return tables_[kSlot<T>]->version;
+    }
 
     // Asking for a table's key makes it known, as reading the table does.
     template <Record T>
@@ -42,6 +47,7 @@ private:
         virtual std::string_view Key() const = 0;
         virtual void Read(const Json& list) = 0;
         bool loaded = false;
+        int version = 0;
     };
 
     template <class T>
@@ -55,7 +61,7 @@ private:
     using Factory = std::unique_ptr<Table> (*)();
     static std::vector<Factory>& Factories();
     static size_t Register(Factory factory);
-    void Touch();
+    void Touch(Table& table);
 
     // Initialised before `main`, once for each record type that `Rows` is used with.
     template <class T>

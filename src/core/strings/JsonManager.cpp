@@ -50,7 +50,7 @@ const std::vector<String>& JsonManager::Rows() const {
 }
 
 void JsonManager::RefreshIndex() {
-    const int version = TitleData::Current().Version();
+    const int version = TitleData::Current().VersionOf<String>();
     const ESystemLanguge language = UserManager::eSystemLanguge();
     if (version == indexedVersion_ && language == indexedLanguage_) return;
     indexedVersion_ = version;

@@ -27,7 +27,8 @@ void TitleData::SetDate(DateTime now) {
     std::erase_if(tables_, [](const auto& entry) { return entry.second.isComputed; });
 }
 
-std::vector<std::string> TitleData::Names() const {
+const std::vector<std::string>& TitleData::Names() const {
+    if (names_) return *names_;
     std::set<std::string> names{kStringTable};
     for (const auto& [name, computation] : computations_) names.insert(name);
     for (const std::string& folder : {Resources::FindFile(kShippedFolder).value_or(""), overrideFolder_}) {
@@ -36,7 +37,7 @@ std::vector<std::string> TitleData::Names() const {
             if (file.path().extension() == ".json") names.insert(file.path().stem());
         }
     }
-    return {names.begin(), names.end()};
+    return names_.emplace(names.begin(), names.end());
 }
 
 const std::optional<std::string>& TitleData::Text(const std::string& name) {

@@ -24,7 +24,8 @@ public:
     // Computed tables are made anew after this, so their rows may be held for one request only.
     void SetDate(DateTime now);
 
-    std::vector<std::string> Names() const;
+    // Listed once, as each table is read once.
+    const std::vector<std::string>& Names() const;
     const std::optional<std::string>& Text(const std::string& name);
 
     // The table named after the record; empty when there is none.
@@ -54,6 +55,7 @@ private:
     std::string overrideFolder_;
     std::map<std::string, Computation> computations_;
     std::map<std::string, Table> tables_;
+    mutable std::optional<std::vector<std::string>> names_;
     DateTime now_;
 };
 
