@@ -91,7 +91,6 @@ void PopupBoxSlimeCollection::Build() {
         .Tone(Tone::Blue)
         .OnClose(this, &PopupBoxSlimeCollection::OnClickClose);
     TouchBlock(dontTouchPanel, objWaiting).Into(Host());
-    ui::View<UiSlimeDetailInfo>().Bind(slimeInfo).Overlay().Hidden().Into(Host());
     for (const ColorTg& toggle : colorToggle) {
         toggle.tgColor->onValueChanged.Subscribe(this, [this](bool) { Refilter(); });
     }
@@ -183,6 +182,8 @@ void PopupBoxSlimeCollection::InitSlimeSlot() {
 
 void PopupBoxSlimeCollection::OnClickDetail() {
     if (!detailInfoCheck || !curData) return;
+    // Built on first use, as most visits never open it.
+    if (!slimeInfo) ui::View<UiSlimeDetailInfo>().Bind(slimeInfo).Overlay().Into(Host());
     slimeInfo->Host().SetActive(true);
     slimeInfo->InitDefaultInfo(*curData);
     slimeInfo->InitBasicInfo(*curData);

@@ -44,7 +44,7 @@ class PopupBoxSlimeCollection : public PopupBoxBase {
 public:
     void Build() override;
     void OnStart() override;
-    bool TakeBackKey() override { return HideIfShown(*slimeInfo); }
+    bool TakeBackKey() override { return slimeInfo && HideIfShown(*slimeInfo); }
 
     void OnClickGetTokenBalance();
     void OnClickDetail();

@@ -1,8 +1,8 @@
 #include "platform/graphics/Sprite.h"
 
 #include <array>
-#include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL_image.h>
@@ -37,8 +37,15 @@ constexpr float kMostMagnified = 1.04f;
 constexpr float kMostReduced = 1.6f;
 constexpr float kLargestTexture = 4096;
 
-std::map<std::string, Sprite::Data, std::less<>>& Library() {
-    static std::map<std::string, Sprite::Data, std::less<>> library;
+// Looked up by a path that needs no copy.
+struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
+};
+
+// A sprite keeps a pointer to its entry, which stays put as the library grows.
+std::unordered_map<std::string, Sprite::Data, PathHash, std::equal_to<>>& Library() {
+    static std::unordered_map<std::string, Sprite::Data, PathHash, std::equal_to<>> library;
     return library;
 }
 
