@@ -1,3 +1,4 @@
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Painter.h"
@@ -5,6 +6,7 @@
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/system/Application.h"
 #include "platform/text/Markup.h"
+#include "platform/text/TextImage.h"
 #include "platform/ui/Kit.h"
 #include "support/EngineTest.h"
 
@@ -281,6 +283,21 @@ TEST_F(Ui, ShapesOfATextureFreedBeforeTheyAreDrawnStillShow) {
     EXPECT_NE(picture.At({125, 125}), Color::Hex(0x000000));
     EXPECT_EQ(picture.At({325, 125}), (Color{0, 0, 1}));
     EXPECT_EQ(picture.At({200, 125}), Color::Hex(0x000000));
+}
+
+// A full text cache makes room by dropping what was drawn longest ago, so that a popup's texts are still there when it
+// opens again a little later.
+TEST_F(Ui, AFullTextCacheKeepsWhatWasDrawnLately) {
+    const auto draw = [&](int number) {
+        TextImage::Draw(LayOutText(Format("Text {0}", number), {}), {}, 1);
+        engine->RunFrame();
+    };
+    for (int number = 0; number < 602; ++number) draw(number);
+    const int uploads = Painter::UploadCount();
+    draw(500);
+    EXPECT_EQ(Painter::UploadCount(), uploads);
+    draw(0);
+    EXPECT_EQ(Painter::UploadCount(), uploads + 1);
 }
 
 }  // namespace

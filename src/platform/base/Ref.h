@@ -33,7 +33,13 @@ public:
 protected:
     RefBase(Object* object) : object_(object), life_(object ? object->life_ : nullptr) { Hold(); }
     RefBase(const RefBase& other) : object_(other.object_), life_(other.life_) { Hold(); }
+    RefBase(RefBase&& other) noexcept : object_(other.object_), life_(std::exchange(other.life_, nullptr)) {}
     RefBase& operator=(const RefBase& other);
+    RefBase& operator=(RefBase&& other) noexcept {
+        std::swap(object_, other.object_);
+        std::swap(life_, other.life_);
+        return *this;
+    }
     ~RefBase();
 
     Object* Target() const { return *this ? object_ : nullptr; }

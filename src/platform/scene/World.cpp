@@ -35,7 +35,9 @@ World& World::Get() {
 
 void World::RunStarts() {
     while (!unstarted_.empty()) {
-        for (const Ref<Component>& component : std::exchange(unstarted_, {})) {
+        // The list left behind reuses the room of the one before, as new components keep coming.
+        Components batch = std::exchange(unstarted_, std::move(spareUnstarted_));
+        for (const Ref<Component>& component : batch) {
             if (!component || !component->live_ || component->started_) continue;
             component->started_ = true;
             fixedStep_.push_back(component);
@@ -43,6 +45,8 @@ void World::RunStarts() {
             lateFrame_.push_back(component);
             Guarded([&] { component->OnStart(); });
         }
+        batch.clear();
+        spareUnstarted_ = std::move(batch);
     }
 }
 
@@ -95,10 +99,13 @@ void World::Retire(Component& component) {
 }
 
 void World::RunCreations() {
-    for (const Ref<Component>& component : std::exchange(uncreated_, {})) {
+    Components batch = std::exchange(uncreated_, std::move(spareUncreated_));
+    for (const Ref<Component>& component : batch) {
         if (!component) continue;
         component->created_ = true;
         Guarded([&] { component->OnCreate(); });
         component->Refresh();
     }
+    batch.clear();
+    spareUncreated_ = std::move(batch);
 }

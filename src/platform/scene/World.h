@@ -43,5 +43,6 @@ private:
     GameObject* root_;
     int openScopes_ = 0;
     Components uncreated_, unstarted_, fixedStep_, frame_, lateFrame_, doomedComponents_;
+    Components spareUncreated_, spareUnstarted_;
     std::vector<Ref<GameObject>> doomedObjects_;
 };

@@ -1,5 +1,6 @@
 #include "platform/text/TextImage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -109,13 +110,28 @@ Raster Rasterise(const TextLayout& layout, float scale) {
     return raster;
 }
 
-const Raster& RasterOf(const TextLayout& layout, float scale) {
-    if (cache.size() > kKeptTexts && !cache.contains(layout.key)) {
-        std::erase_if(cache, [](const auto& entry) {
-            return std::ranges::all_of(entry.second,
-                                       [](const Raster& raster) { return raster.lastFrame < Time::FrameCount() - 1; });
-        });
+int64_t LastDrawn(const std::vector<Raster>& rasters) {
+    int64_t last = 0;
+    for (const Raster& raster : rasters) last = std::max(last, raster.lastFrame);
+    return last;
+}
+
+// Drops the texts drawn longest ago, down to three quarters of the most that are kept, so that what a popup shows is
+// still there when it opens again. What the last frame drew stays.
+void MakeRoom() {
+    std::vector<std::pair<int64_t, std::string_view>> byAge;
+    for (const auto& [key, rasters] : cache) byAge.emplace_back(LastDrawn(rasters), key);
+    std::ranges::sort(byAge);
+    std::vector<std::string> dropped;
+    for (const auto& [last, key] : byAge) {
+        if (cache.size() - dropped.size() <= kKeptTexts * 3 / 4 || last >= Time::FrameCount() - 1) break;
+        dropped.emplace_back(key);
     }
+    for (const std::string& key : dropped) cache.erase(key);
+}
+
+const Raster& RasterOf(const TextLayout& layout, float scale) {
+    if (cache.size() > kKeptTexts && !cache.contains(layout.key)) MakeRoom();
     std::vector<Raster>& rasters = cache[layout.key];
     auto found = std::ranges::find(rasters, scale, &Raster::scale);
     if (found == rasters.end()) found = rasters.insert(found, Rasterise(layout, scale));
