@@ -272,6 +272,40 @@ TEST_F(Ui, WhatAWindowHidesIsLeftOutOfTheQuadsUnderIt) {
     }
 }
 
+// A black veil over the whole screen is not drawn: what lies under it is drawn darker, which looks the same.
+TEST_F(Ui, AVeilOverTheScreenDarkensWhatLiesUnderIt) {
+    const Vec2 points[] = {{960, 200}, {300, 540}, {1620, 900}};
+    const auto frame = [&](std::optional<Color> veil) {
+        GameObject& lower = GameObject::Create("Lower");
+        ui::Canvas(lower, 0, {ui::Backdrop("UI/Roulette/Backdrop")});
+        GameObject& upper = GameObject::Create("Upper");
+        ui::Canvas(upper, 1, veil ? ui::Nodes{ui::Solid(*veil).Fill()} : ui::Nodes{});
+        engine->RunFrame();
+        Screen::Draw();
+        const double before = Painter::DrawnArea();
+        const Picture picture = Screen::Capture();
+        std::vector<Color> colors;
+        for (Vec2 point : points) colors.push_back(picture.At(point));
+        lower.Destroy();
+        upper.Destroy();
+        engine->RunFrame();
+        return std::pair(Painter::DrawnArea() - before, colors);
+    };
+    const auto [bare, seen] = frame(std::nullopt);
+    const auto [veiled, darker] = frame(Color{0, 0, 0, 0.4f});
+    const auto [tinted, bluer] = frame(Color{0, 0, 1, 0.4f});
+    EXPECT_EQ(veiled, bare);
+    EXPECT_GT(tinted, bare);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        for (const auto& [shown, expected] :
+             {std::pair(darker[i], seen[i] * 0.6f), std::pair(bluer[i], seen[i] * 0.6f + Color{0, 0, 0.4f})}) {
+            EXPECT_NEAR(shown.r, expected.r, 2.5f / 255);
+            EXPECT_NEAR(shown.g, expected.g, 2.5f / 255);
+            EXPECT_NEAR(shown.b, expected.b, 2.5f / 255);
+        }
+    }
+}
+
 // Shapes wait to be drawn in batches; a texture that is freed meanwhile has its shapes drawn first.
 TEST_F(Ui, ShapesOfATextureFreedBeforeTheyAreDrawnStillShow) {
     TexturePtr texture = Painter::Upload(Sprite("UI/Roulette/Backdrop").Rasterise(0.1f));

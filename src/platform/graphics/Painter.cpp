@@ -24,6 +24,7 @@ namespace {
 int uploadCount = 0;
 double drawnArea = 0;
 std::optional<Rect> hole;
+float brightness = 1;
 
 // Shapes of one texture and blend mode in a row, drawn as one.
 struct Batch {
@@ -34,7 +35,7 @@ struct Batch {
 
 SDL_Color ToBytes(Color color) {
     const auto byte = [](float channel) { return Uint8(std::lround(Clamp01(channel) * 255)); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    return {byte(color.r * brightness), byte(color.g * brightness), byte(color.b * brightness), byte(color.a)};
 }
 
 // `unit` runs from 0 to 1 over both rectangles.
@@ -109,6 +110,10 @@ void SetClip(const std::optional<Rect>& screenRect) {
 
 void SetHole(const std::optional<Rect>& screenRect) {
     hole = screenRect;
+}
+
+void SetBrightness(float share) {
+    brightness = share;
 }
 
 void Quad(const Brush& brush, const Rect& rect, const Rect& source) {

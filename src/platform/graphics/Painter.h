@@ -39,6 +39,8 @@ void Flush();
 void SetClip(const std::optional<Rect>& screenRect);
 // Leaves the screen rectangle out of every upright quad, where something opaque will be drawn over it.
 void SetHole(const std::optional<Rect>& screenRect);
+// Darkens all that is drawn, and the clearing colour, as a black veil over the whole screen would.
+void SetBrightness(float share);
 void Quad(const Brush& brush, const Rect& rect, const Rect& source = kWholeTexture);
 // The part of the rectangle that a clock hand sweeps in this share of a turn.
 void Sector(const Brush& brush, const Rect& rect, float share);

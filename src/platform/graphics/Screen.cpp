@@ -175,8 +175,10 @@ void Resize(Vec2 size) {
 
 void Draw() {
     Canvas::LayOutAll();
-    Painter::Clear(Color::Hex(0x2B2147));
-    Canvas::DrawAll(Camera::DrawAll);
+    Canvas::DrawAll([] {
+        Painter::Clear(Color::Hex(0x2B2147));
+        Camera::DrawAll();
+    });
     Painter::Flush();
 }
 

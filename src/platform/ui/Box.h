@@ -76,6 +76,8 @@ public:
     virtual void Draw(const Target& target) = 0;
     // The part of its box, in the box's units, where drawing it leaves no pixel showing what lies behind.
     virtual std::optional<Rect> HiddenPart(const Target& /*target*/) const { return std::nullopt; }
+    // The share by which drawing it darkens every pixel of its box alike, as a plain black veil does; else 0.
+    virtual float Darkening(const Target& /*target*/) const { return 0; }
 };
 
 // The rectangle of a UI object. Changes are laid out before the next drawing, and only where they have an effect.

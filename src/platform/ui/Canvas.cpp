@@ -86,15 +86,22 @@ void Canvas::DrawAll(const std::function<void()>& drawWorld) {
         const float scale = canvas->Scale();
         Gather(canvas->Host(), {Affine::Scaling({scale, scale}), {}, {}, scale}, std::nullopt, steps);
     }
-    // Back to front, each step's hole is the largest rectangle that a later one hides. Nothing before the last step
-    // that hides the whole screen needs drawing, the world included.
+    // Back to front: each step's hole is the largest rectangle that a later one hides, and its brightness what the
+    // black veils over the whole screen after it leave. A veil is not drawn: what lies under it is drawn darker, which
+    // looks the same. Nothing before the last step that hides the whole screen needs drawing, the world included.
     static std::vector<std::optional<Rect>> holes;
+    static std::vector<float> brightness;
     holes.assign(steps.size(), std::nullopt);
+    brightness.assign(steps.size(), 1);
     std::optional<Rect> largest;
+    float light = 1;
     std::optional<size_t> cover;
     for (size_t index = steps.size(); index-- > 0;) {
         holes[index] = largest;
-        if (const std::optional<Rect>& rect = steps[index].hidden) {
+        brightness[index] = light;
+        const Step& step = steps[index];
+        if (step.veil > 0) light *= 1 - step.veil;
+        if (const std::optional<Rect>& rect = step.hidden) {
             if (HoldsScreen(*rect) && !cover) cover = index;
             if (!largest || rect->size.x * rect->size.y > largest->size.x * largest->size.y) largest = rect;
         }
@@ -106,13 +113,16 @@ void Canvas::DrawAll(const std::function<void()>& drawWorld) {
     };
     if (!cover) {
         setHole(largest);
+        Painter::SetBrightness(light);
         drawWorld();
     }
     std::optional<Rect> clip;
     for (size_t index = cover.value_or(0); index < steps.size(); ++index) {
         const Step& step = steps[index];
+        if (step.veil > 0) continue;
         if (step.clip != clip) Painter::SetClip(clip = step.clip);
         setHole(holes[index]);
+        Painter::SetBrightness(brightness[index]);
         if (step.graphic) {
             step.graphic->Draw(step.target);
         } else {
@@ -121,6 +131,7 @@ void Canvas::DrawAll(const std::function<void()>& drawWorld) {
     }
     Painter::SetClip(std::nullopt);
     Painter::SetHole(std::nullopt);
+    Painter::SetBrightness(1);
 }
 
 void Canvas::OnEnable() {
@@ -134,7 +145,7 @@ void Canvas::Gather(const GameObject& object, const Graphic::Target& parent, con
     const Box* box = object.GetBox();
     if (!box) {
         const Affine stage{{kPixelsPerUnit, 0}, {0, -kPixelsPerUnit}, parent.size / 2};
-        steps.push_back({nullptr, &object, {parent.toScreen * stage, {}, parent.tint, 0}, clip, std::nullopt});
+        steps.push_back({nullptr, &object, {parent.toScreen * stage, {}, parent.tint, 0}, clip, std::nullopt, 0});
         return;
     }
     // Only a lasting enlargement earns finer textures; a squash or a bounce does not.
@@ -146,13 +157,15 @@ void Canvas::Gather(const GameObject& object, const Graphic::Target& parent, con
     if (box->graphic_ && box->graphic_->IsLive() && !(clip && IsOutside(bounds, *clip))) {
         std::optional<Rect> hidden;
         const bool upright = target.toScreen.x.y == 0 && target.toScreen.y.x == 0;
+        const bool veilsScreen = upright && !clip && HoldsScreen(bounds);
         if (const std::optional<Rect> part =
                 upright && target.tint.a >= 1 ? box->graphic_->HiddenPart(target) : std::nullopt) {
             const Rect onScreen = target.toScreen.Bounds(*part);
             const Rect rect = clip ? onScreen.Intersection(*clip) : onScreen;
             if (rect.size.x > 0 && rect.size.y > 0) hidden = rect;
         }
-        steps.push_back({box->graphic_, nullptr, target, clip, hidden});
+        steps.push_back(
+            {box->graphic_, nullptr, target, clip, hidden, veilsScreen ? box->graphic_->Darkening(target) : 0});
     }
     const std::optional<Rect> inner = box->clipsChildren ? bounds.Intersection(clip.value_or(bounds)) : clip;
     for (const GameObject* child : object.Children()) Gather(*child, target, inner, steps);

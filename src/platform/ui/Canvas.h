@@ -20,7 +20,8 @@ public:
     static GameObject* HitTest(Vec2 point);
     static void LayOutAll();
     // Draws the world and then the canvases, leaving out what is drawn over later: all that lies under something that
-    // hides the whole screen, and of each quad the largest rectangle that something later hides.
+    // hides the whole screen, and of each quad the largest rectangle that something later hides. A black veil over the
+    // whole screen darkens what lies under it instead of being drawn. `drawWorld` clears the screen too.
     static void DrawAll(const std::function<void()>& drawWorld);
 
     void OnEnable() override;
@@ -31,13 +32,15 @@ public:
     std::optional<float> matchWidthOrHeight;
 
 private:
-    // One graphic, or world model, to draw, with the clip it is drawn in and the screen rectangle it hides wholly.
+    // One graphic, or world model, to draw, with the clip it is drawn in, the screen rectangle it hides wholly, and
+    // how much it darkens the whole screen when it is a black veil over it.
     struct Step {
         Graphic* graphic;
         const GameObject* model;
         Graphic::Target target;
         std::optional<Rect> clip;
         std::optional<Rect> hidden;
+        float veil;
     };
     // Adds what the object and all below it draw, in the order they are drawn.
     static void Gather(const GameObject& object, const Graphic::Target& parent, const std::optional<Rect>& clip,

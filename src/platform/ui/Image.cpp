@@ -37,3 +37,9 @@ std::optional<Rect> Image::HiddenPart(const Target& target) const {
     if (part && flipX) part->origin.x = box.size.x - part->Max().x;
     return part;
 }
+
+float Image::Darkening(const Target& target) const {
+    const Color shown = color * target.tint;
+    const bool black = shown.r == 0 && shown.g == 0 && shown.b == 0;
+    return fit == Fit::Solid && !additive && black ? Clamp01(shown.a) : 0;
+}

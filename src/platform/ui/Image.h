@@ -24,6 +24,7 @@ public:
     Vec2 NaturalSize(float maxWidth) override;
     void Draw(const Target& target) override;
     std::optional<Rect> HiddenPart(const Target& target) const override;
+    float Darkening(const Target& target) const override;
 
     Color color;
     Fit fit;
