@@ -1,3 +1,5 @@
+#include <span>
+
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/graphics/Camera.h"
@@ -32,6 +34,28 @@ protected:
     void Tap(const Component& widget) { Gesture(CenterOf(widget), CenterOf(widget)); }
     void Press(Key key) { Send({.kind = InputEvent::Kind::KeyDown, .key = key}); }
     static Vec2 CenterOf(const Component& widget) { return widget.Host().GetBox()->ScreenRect().Center(); }
+
+    // One frame of a lower and an upper canvas: the area it drew, and its colours at the points.
+    struct Frame {
+        double area;
+        std::vector<Color> colors;
+    };
+    Frame DrawCanvases(const ui::Nodes& lowerNodes, const ui::Nodes& upperNodes, std::span<const Vec2> points) {
+        GameObject& lower = GameObject::Create("Lower");
+        ui::Canvas(lower, 0, lowerNodes);
+        GameObject& upper = GameObject::Create("Upper");
+        ui::Canvas(upper, 1, upperNodes);
+        engine->RunFrame();
+        Screen::Draw();
+        const double before = Painter::DrawnArea();
+        const Picture picture = Screen::Capture();
+        Frame frame{Painter::DrawnArea() - before, {}};
+        for (Vec2 point : points) frame.colors.push_back(picture.At(point));
+        lower.Destroy();
+        upper.Destroy();
+        engine->RunFrame();
+        return frame;
+    }
 
     Object owner;
 };
@@ -243,21 +267,7 @@ TEST_F(Ui, WhatAWindowHidesIsLeftOutOfTheQuadsUnderIt) {
             (sameCanvas ? lowerNodes : upperNodes)
                 .push_back(ui::Panel({}).Size(800, 500).At(Anchor::Center).Tint(Color{1, 1, 1, *windowAlpha}));
         }
-        GameObject& lower = GameObject::Create("Lower");
-        ui::Canvas(lower, 0, lowerNodes);
-        GameObject& upper = GameObject::Create("Upper");
-        ui::Canvas(upper, 1, upperNodes);
-        engine->RunFrame();
-        Screen::Draw();
-        const double before = Painter::DrawnArea();
-        Screen::Draw();
-        const Picture picture = Screen::Capture();
-        std::vector<Color> colors;
-        for (Vec2 point : outside) colors.push_back(picture.At(point));
-        lower.Destroy();
-        upper.Destroy();
-        engine->RunFrame();
-        return std::pair(Painter::DrawnArea() - before, colors);
+        return DrawCanvases(lowerNodes, upperNodes, outside);
     };
     const auto [alone, seen] = frame(std::nullopt, false);
     for (const bool sameCanvas : {false, true}) {
@@ -276,20 +286,8 @@ TEST_F(Ui, WhatAWindowHidesIsLeftOutOfTheQuadsUnderIt) {
 TEST_F(Ui, AVeilOverTheScreenDarkensWhatLiesUnderIt) {
     const Vec2 points[] = {{960, 200}, {300, 540}, {1620, 900}};
     const auto frame = [&](std::optional<Color> veil) {
-        GameObject& lower = GameObject::Create("Lower");
-        ui::Canvas(lower, 0, {ui::Backdrop("UI/Roulette/Backdrop")});
-        GameObject& upper = GameObject::Create("Upper");
-        ui::Canvas(upper, 1, veil ? ui::Nodes{ui::Solid(*veil).Fill()} : ui::Nodes{});
-        engine->RunFrame();
-        Screen::Draw();
-        const double before = Painter::DrawnArea();
-        const Picture picture = Screen::Capture();
-        std::vector<Color> colors;
-        for (Vec2 point : points) colors.push_back(picture.At(point));
-        lower.Destroy();
-        upper.Destroy();
-        engine->RunFrame();
-        return std::pair(Painter::DrawnArea() - before, colors);
+        return DrawCanvases({ui::Backdrop("UI/Roulette/Backdrop")},
+                            veil ? ui::Nodes{ui::Solid(*veil).Fill()} : ui::Nodes{}, points);
     };
     const auto [bare, seen] = frame(std::nullopt);
     const auto [veiled, darker] = frame(Color{0, 0, 0, 0.4f});

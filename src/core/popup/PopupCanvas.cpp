@@ -39,7 +39,7 @@ void PopupCanvas::ShadeBehind(GameObject& popup, const PopupBoxBaseParam& param,
                         : late               ? LateNoTouchImage->Host()
                                              : NoTouchImage->Host();
     shade.Require<Image>().color = {0, 0, 0, param.isCloseToPopup ? param.CloseToAlpha : param.NoTouchAlpha};
-    for (GameObject* other : {&NoTouchImage->Host(), &LateNoTouchImage->Host(), &btPopupClose->Host()}) {
+    for (GameObject* other : Shades()) {
         if (other != &shade) other->SetActive(false);
     }
     shade.SetActive(true);
@@ -49,7 +49,9 @@ void PopupCanvas::ShadeBehind(GameObject& popup, const PopupBoxBaseParam& param,
 }
 
 void PopupCanvas::ClearShade() {
-    NoTouchImage->Host().SetActive(false);
-    LateNoTouchImage->Host().SetActive(false);
-    btPopupClose->Host().SetActive(false);
+    for (GameObject* shade : Shades()) shade->SetActive(false);
+}
+
+std::array<GameObject*, 3> PopupCanvas::Shades() const {
+    return {&NoTouchImage->Host(), &LateNoTouchImage->Host(), &btPopupClose->Host()};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/popup/PopupBoxBaseParam.h"
 #include "platform/ui/Kit.h"
 
@@ -15,6 +17,8 @@ public:
 
 private:
     void Build(PopupCanvasType layer);
+    // The dimmers and the tap-outside area, of which at most one shows.
+    std::array<GameObject*, 3> Shades() const;
 
     WIDGET(Image, NoTouchImage);
     WIDGET(Image, LateNoTouchImage);

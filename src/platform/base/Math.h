@@ -95,6 +95,8 @@ struct Affine {
         return {x * o.x.x + y * o.x.y, x * o.y.x + y * o.y.y, *this * o.origin};
     }
     Affine Inverse() const;
+    // Whether it only scales and moves, so that an upright rectangle stays upright.
+    constexpr bool IsUpright() const { return x.y == 0 && y.x == 0; }
     // The upright rectangle around the transformed one.
     Rect Bounds(const Rect& rect) const;
 };

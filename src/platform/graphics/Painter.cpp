@@ -118,8 +118,7 @@ void SetBrightness(float share) {
 
 void Quad(const Brush& brush, const Rect& rect, const Rect& source) {
     if (brush.color.a <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return;
-    const bool upright = brush.toScreen.x.y == 0 && brush.toScreen.y.x == 0;
-    const Rect covered = hole && upright ? hole->Intersection(brush.toScreen.Bounds(rect)) : Rect();
+    const Rect covered = hole && brush.toScreen.IsUpright() ? hole->Intersection(brush.toScreen.Bounds(rect)) : Rect();
     if (covered.size.x <= 0 || covered.size.y <= 0) return Triangles(brush, QuadVertices(brush, rect, source));
     // The strips above, below, left and right of the hole; their shared edges are filled once.
     const Rect gap = brush.toScreen.Inverse().Bounds(covered);

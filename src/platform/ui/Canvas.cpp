@@ -89,17 +89,13 @@ void Canvas::DrawAll(const std::function<void()>& drawWorld) {
     // Back to front: each step's hole is the largest rectangle that a later one hides, and its brightness what the
     // black veils over the whole screen after it leave. A veil is not drawn: what lies under it is drawn darker, which
     // looks the same. Nothing before the last step that hides the whole screen needs drawing, the world included.
-    static std::vector<std::optional<Rect>> holes;
-    static std::vector<float> brightness;
-    holes.assign(steps.size(), std::nullopt);
-    brightness.assign(steps.size(), 1);
     std::optional<Rect> largest;
     float light = 1;
     std::optional<size_t> cover;
     for (size_t index = steps.size(); index-- > 0;) {
-        holes[index] = largest;
-        brightness[index] = light;
-        const Step& step = steps[index];
+        Step& step = steps[index];
+        step.hole = largest;
+        step.brightness = light;
         if (step.veil > 0) light *= 1 - step.veil;
         if (const std::optional<Rect>& rect = step.hidden) {
             if (HoldsScreen(*rect) && !cover) cover = index;
@@ -121,8 +117,8 @@ void Canvas::DrawAll(const std::function<void()>& drawWorld) {
         const Step& step = steps[index];
         if (step.veil > 0) continue;
         if (step.clip != clip) Painter::SetClip(clip = step.clip);
-        setHole(holes[index]);
-        Painter::SetBrightness(brightness[index]);
+        setHole(step.hole);
+        Painter::SetBrightness(step.brightness);
         if (step.graphic) {
             step.graphic->Draw(step.target);
         } else {
@@ -156,7 +152,7 @@ void Canvas::Gather(const GameObject& object, const Graphic::Target& parent, con
     const Rect bounds = target.toScreen.Bounds({{}, target.size});
     if (box->graphic_ && box->graphic_->IsLive() && !(clip && IsOutside(bounds, *clip))) {
         std::optional<Rect> hidden;
-        const bool upright = target.toScreen.x.y == 0 && target.toScreen.y.x == 0;
+        const bool upright = target.toScreen.IsUpright();
         const bool veilsScreen = upright && !clip && HoldsScreen(bounds);
         if (const std::optional<Rect> part =
                 upright && target.tint.a >= 1 ? box->graphic_->HiddenPart(target) : std::nullopt) {

@@ -33,7 +33,8 @@ public:
 
 private:
     // One graphic, or world model, to draw, with the clip it is drawn in, the screen rectangle it hides wholly, and
-    // how much it darkens the whole screen when it is a black veil over it.
+    // how much it darkens the whole screen when it is a black veil over it. The hole and the brightness that it is
+    // drawn with follow from the steps after it.
     struct Step {
         Graphic* graphic;
         const GameObject* model;
@@ -41,6 +42,8 @@ private:
         std::optional<Rect> clip;
         std::optional<Rect> hidden;
         float veil;
+        std::optional<Rect> hole;
+        float brightness = 1;
     };
     // Adds what the object and all below it draw, in the order they are drawn.
     static void Gather(const GameObject& object, const Graphic::Target& parent, const std::optional<Rect>& clip,
