@@ -256,29 +256,34 @@ TEST_F(Ui, WhatAScreenFillingBackdropHidesIsNotDrawn) {
     }
 }
 
-// A quad under an opaque window, of a higher canvas or later in its own, is drawn around it: the screen looks the
-// same, with less drawn.
-TEST_F(Ui, WhatAWindowHidesIsLeftOutOfTheQuadsUnderIt) {
-    const Vec2 outside[] = {{960, 200}, {960, 900}, {300, 540}, {1620, 540}, {563, 293}};
-    const auto frame = [&](std::optional<float> windowAlpha, bool sameCanvas) {
+// A quad under opaque windows, of a higher canvas or later in its own, is drawn around each of them: the screen looks
+// the same, with less drawn.
+TEST_F(Ui, WhatWindowsHideIsLeftOutOfTheQuadsUnderThem) {
+    const Vec2 outside[] = {{960, 200}, {960, 900}, {300, 540}, {1620, 540}, {408, 338}, {960, 540}};
+    const auto frame = [&](int windows, float windowAlpha, bool sameCanvas) {
         ui::Nodes lowerNodes{ui::Backdrop("UI/Roulette/Backdrop")};
         ui::Nodes upperNodes;
-        if (windowAlpha) {
-            (sameCanvas ? lowerNodes : upperNodes)
-                .push_back(ui::Panel({}).Size(800, 500).At(Anchor::Center).Tint(Color{1, 1, 1, *windowAlpha}));
+        ui::Nodes& windowNodes = sameCanvas ? lowerNodes : upperNodes;
+        for (int window = 0; window < windows; ++window) {
+            windowNodes.push_back(ui::Panel({})
+                                      .Size(500, 400)
+                                      .At(Anchor::Center, {window == 0 ? -300.f : 300.f, 0})
+                                      .Tint(Color{1, 1, 1, windowAlpha}));
         }
         return DrawCanvases(lowerNodes, upperNodes, outside);
     };
-    const auto [alone, seen] = frame(std::nullopt, false);
+    const auto [alone, seen] = frame(0, 1, false);
     for (const bool sameCanvas : {false, true}) {
-        SCOPED_TRACE(sameCanvas ? "in the same canvas" : "in a higher canvas");
-        const auto [opaque, seenAroundOpaque] = frame(1, sameCanvas);
-        const auto [translucent, seenAroundTranslucent] = frame(0.9f, sameCanvas);
-        EXPECT_EQ(seenAroundOpaque, seen);
-        EXPECT_EQ(seenAroundTranslucent, seen);
-        const double window = 800.0 * 500.0;
-        EXPECT_GE(translucent, alone + window);
-        EXPECT_LT(opaque, translucent - window * 0.5);
+        for (const int windows : {1, 2}) {
+            SCOPED_TRACE(Format("{0} windows in {1}", windows, sameCanvas ? "the same canvas" : "a higher canvas"));
+            const auto [opaque, seenAroundOpaque] = frame(windows, 1, sameCanvas);
+            const auto [translucent, seenAroundTranslucent] = frame(windows, 0.9f, sameCanvas);
+            EXPECT_EQ(seenAroundOpaque, seen);
+            EXPECT_EQ(seenAroundTranslucent, seen);
+            const double covered = windows * 500.0 * 400.0;
+            EXPECT_GE(translucent, alone + covered);
+            EXPECT_LT(opaque, translucent - covered * 0.4);
+        }
     }
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 int uploadCount = 0;
 double drawnArea = 0;
-std::optional<Rect> hole;
+std::vector<Rect> holes;
 float brightness = 1;
 
 // Shapes of one texture and blend mode in a row, drawn as one.
@@ -108,8 +108,8 @@ void SetClip(const std::optional<Rect>& screenRect) {
     SDL_RenderSetClipRect(Screen::Backend(), screenRect ? &pixels : nullptr);
 }
 
-void SetHole(const std::optional<Rect>& screenRect) {
-    hole = screenRect;
+void SetHoles(std::span<const Rect> screenRects) {
+    holes.assign(screenRects.begin(), screenRects.end());
 }
 
 void SetBrightness(float share) {
@@ -118,26 +118,46 @@ void SetBrightness(float share) {
 
 void Quad(const Brush& brush, const Rect& rect, const Rect& source) {
     if (brush.color.a <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return;
-    const Rect covered = hole && brush.toScreen.IsUpright() ? hole->Intersection(brush.toScreen.Bounds(rect)) : Rect();
-    if (covered.size.x <= 0 || covered.size.y <= 0) return Triangles(brush, QuadVertices(brush, rect, source));
-    // The strips above, below, left and right of the hole; their shared edges are filled once.
-    const Rect gap = brush.toScreen.Inverse().Bounds(covered);
-    const Rect strips[] = {
-        {rect.origin, {rect.size.x, gap.origin.y - rect.origin.y}},
-        {{rect.origin.x, gap.Max().y}, {rect.size.x, rect.Max().y - gap.Max().y}},
-        {{rect.origin.x, gap.origin.y}, {gap.origin.x - rect.origin.x, gap.size.y}},
-        {{gap.Max().x, gap.origin.y}, {rect.Max().x - gap.Max().x, gap.size.y}},
-    };
+    if (holes.empty() || !brush.toScreen.IsUpright()) return Triangles(brush, QuadVertices(brush, rect, source));
+    // What is left of the quad once each hole is cut out of it, in its own units. A cut leaves the strips above, below,
+    // left and right of the hole; their shared edges are filled once.
+    const Rect bounds = brush.toScreen.Bounds(rect);
+    const Affine toLocal = brush.toScreen.Inverse();
+    static std::vector<Rect> parts;
+    static std::vector<Rect> cut;
+    parts.assign(1, rect);
+    for (const Rect& hole : holes) {
+        const Rect covered = hole.Intersection(bounds);
+        if (covered.size.x <= 0 || covered.size.y <= 0) continue;
+        const Rect gap = toLocal.Bounds(covered);
+        cut.clear();
+        for (const Rect& part : parts) {
+            const Rect shared = part.Intersection(gap);
+            if (shared.size.x <= 0 || shared.size.y <= 0) {
+                cut.push_back(part);
+                continue;
+            }
+            const Rect strips[] = {
+                {part.origin, {part.size.x, shared.origin.y - part.origin.y}},
+                {{part.origin.x, shared.Max().y}, {part.size.x, part.Max().y - shared.Max().y}},
+                {{part.origin.x, shared.origin.y}, {shared.origin.x - part.origin.x, shared.size.y}},
+                {{shared.Max().x, shared.origin.y}, {part.Max().x - shared.Max().x, shared.size.y}},
+            };
+            for (const Rect& strip : strips) {
+                if (strip.size.x > 0 && strip.size.y > 0) cut.push_back(strip);
+            }
+        }
+        parts.swap(cut);
+    }
+    if (parts.size() == 1 && parts.front() == rect) return Triangles(brush, QuadVertices(brush, rect, source));
     std::vector<SDL_Vertex> vertices;
-    for (const Rect& strip : strips) {
-        if (strip.size.x <= 0 || strip.size.y <= 0) continue;
-        const auto share = [&](Vec2 point) {
-            return Vec2{(point.x - rect.origin.x) / rect.size.x, (point.y - rect.origin.y) / rect.size.y};
-        };
-        const Vec2 low = share(strip.origin);
-        const Vec2 high = share(strip.Max());
-        const Rect part{source.origin + source.size * low, source.size * (high - low)};
-        const auto quad = QuadVertices(brush, strip, part);
+    const auto share = [&](Vec2 point) {
+        return Vec2{(point.x - rect.origin.x) / rect.size.x, (point.y - rect.origin.y) / rect.size.y};
+    };
+    for (const Rect& part : parts) {
+        const Vec2 low = share(part.origin);
+        const Vec2 high = share(part.Max());
+        const auto quad = QuadVertices(brush, part, {source.origin + source.size * low, source.size * (high - low)});
         vertices.insert(vertices.end(), quad.begin(), quad.end());
     }
     if (!vertices.empty()) Triangles(brush, vertices);

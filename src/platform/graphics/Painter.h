@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "platform/base/Math.h"
 
@@ -37,8 +38,8 @@ void Clear(Color color);
 // Shapes are drawn in batches; this draws what waits, before the screen is read or shown.
 void Flush();
 void SetClip(const std::optional<Rect>& screenRect);
-// Leaves the screen rectangle out of every upright quad, where something opaque will be drawn over it.
-void SetHole(const std::optional<Rect>& screenRect);
+// Leaves these screen rectangles out of every upright quad, where something opaque will be drawn over them.
+void SetHoles(std::span<const Rect> screenRects);
 // Darkens all that is drawn, and the clearing colour, as a black veil over the whole screen would.
 void SetBrightness(float share);
 void Quad(const Brush& brush, const Rect& rect, const Rect& source = kWholeTexture);

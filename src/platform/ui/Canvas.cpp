@@ -11,6 +11,8 @@ namespace {
 constexpr float kOverhang = 40;
 constexpr float kHalfPixel = 0.5f;
 constexpr float kHoleEdge = 2;
+// A hole that covers fewer square pixels of a step is not worth its cuts.
+constexpr float kLeastHole = 1024;
 
 std::vector<Ref<Canvas>> canvases;
 
@@ -86,29 +88,39 @@ void Canvas::DrawAll(const std::function<void()>& drawWorld) {
         const float scale = canvas->Scale();
         Gather(canvas->Host(), {Affine::Scaling({scale, scale}), {}, {}, scale}, std::nullopt, steps);
     }
-    // Back to front: each step's hole is the largest rectangle that a later one hides, and its brightness what the
-    // black veils over the whole screen after it leave. A veil is not drawn: what lies under it is drawn darker, which
-    // looks the same. Nothing before the last step that hides the whole screen needs drawing, the world included.
-    std::optional<Rect> largest;
+    // Back to front: each step's holes are the largest rectangles of what later steps hide that lie where it draws, and
+    // its brightness what the black veils over the whole screen after it leave. A veil is not drawn: what lies under it
+    // is drawn darker, which looks the same. Nothing before the last step that hides the whole screen needs drawing,
+    // the world included.
+    static std::vector<Rect> hiddenLater;
+    hiddenLater.clear();
+    const Rect screen{{}, Screen::Size()};
+    const auto holesIn = [&](const Rect& reach) {
+        Holes holes;
+        for (const Rect& rect : hiddenLater) holes.Offer(rect, reach);
+        return holes;
+    };
     float light = 1;
     std::optional<size_t> cover;
     for (size_t index = steps.size(); index-- > 0;) {
         Step& step = steps[index];
-        step.hole = largest;
+        const Vec2 overhang{kOverhang, kOverhang};
+        const Rect bounds = step.target.toScreen.Bounds({{}, step.target.size});
+        step.holes = holesIn(step.graphic ? Rect{bounds.origin - overhang, bounds.size + overhang * 2} : screen);
         step.brightness = light;
         if (step.veil > 0) light *= 1 - step.veil;
         if (const std::optional<Rect>& rect = step.hidden) {
             if (HoldsScreen(*rect) && !cover) cover = index;
-            if (!largest || rect->size.x * rect->size.y > largest->size.x * largest->size.y) largest = rect;
+            // A hole is a little smaller than what hides it, so that no seam shows where its edge falls between pixels.
+            const Vec2 edge{kHoleEdge, kHoleEdge};
+            if (rect->size.x > 2 * kHoleEdge && rect->size.y > 2 * kHoleEdge) {
+                hiddenLater.push_back({rect->origin + edge, rect->size - edge * 2});
+            }
         }
     }
-    // The hole is a little smaller than what hides it, so that no seam of it shows where its edge falls between pixels.
-    const auto setHole = [](const std::optional<Rect>& hole) {
-        const Vec2 edge{kHoleEdge, kHoleEdge};
-        Painter::SetHole(hole ? std::optional(Rect{hole->origin + edge, hole->size - edge * 2}) : std::nullopt);
-    };
+    const auto setHoles = [](const Holes& holes) { Painter::SetHoles(std::span(holes.rects).first(holes.count)); };
     if (!cover) {
-        setHole(largest);
+        setHoles(holesIn(screen));
         Painter::SetBrightness(light);
         drawWorld();
     }
@@ -117,7 +129,7 @@ void Canvas::DrawAll(const std::function<void()>& drawWorld) {
         const Step& step = steps[index];
         if (step.veil > 0) continue;
         if (step.clip != clip) Painter::SetClip(clip = step.clip);
-        setHole(step.hole);
+        setHoles(step.holes);
         Painter::SetBrightness(step.brightness);
         if (step.graphic) {
             step.graphic->Draw(step.target);
@@ -126,8 +138,23 @@ void Canvas::DrawAll(const std::function<void()>& drawWorld) {
         }
     }
     Painter::SetClip(std::nullopt);
-    Painter::SetHole(std::nullopt);
+    Painter::SetHoles({});
     Painter::SetBrightness(1);
+}
+
+void Canvas::Holes::Offer(const Rect& rect, const Rect& reach) {
+    const auto covered = [&](const Rect& hole) {
+        const Vec2 shared = hole.Intersection(reach).size;
+        return shared.x * shared.y;
+    };
+    const float area = covered(rect);
+    if (area < kLeastHole) return;
+    size_t place = count;
+    while (place > 0 && covered(rects[place - 1]) < area) --place;
+    if (place == kMost) return;
+    if (count < kMost) ++count;
+    std::move_backward(rects.begin() + place, rects.begin() + count - 1, rects.begin() + count);
+    rects[place] = rect;
 }
 
 void Canvas::OnEnable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -32,8 +33,17 @@ public:
     std::optional<float> matchWidthOrHeight;
 
 private:
+    // What is left out of a step: the rectangles, hidden by later steps, that cover most of what it may draw.
+    struct Holes {
+        static constexpr size_t kMost = 4;
+        std::array<Rect, kMost> rects;
+        size_t count = 0;
+
+        // Keeps the rectangle if it covers more of the reach than one of those kept.
+        void Offer(const Rect& rect, const Rect& reach);
+    };
     // One graphic, or world model, to draw, with the clip it is drawn in, the screen rectangle it hides wholly, and
-    // how much it darkens the whole screen when it is a black veil over it. The hole and the brightness that it is
+    // how much it darkens the whole screen when it is a black veil over it. The holes and the brightness that it is
     // drawn with follow from the steps after it.
     struct Step {
         Graphic* graphic;
@@ -42,7 +52,7 @@ private:
         std::optional<Rect> clip;
         std::optional<Rect> hidden;
         float veil;
-        std::optional<Rect> hole;
+        Holes holes{};
         float brightness = 1;
     };
     // Adds what the object and all below it draw, in the order they are drawn.
