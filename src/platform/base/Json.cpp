@@ -1,5 +1,6 @@
 #include "platform/base/Json.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -14,25 +15,81 @@ using Document = nlohmann::ordered_json;
 
 constexpr int kDeepestNesting = 64;
 
-Json FromDocument(const Document& document) {
-    if (document.is_object()) {
-        Json::Object members;
-        members.reserve(document.size());
-        for (const auto& [name, value] : document.items()) members.emplace_back(name, FromDocument(value));
-        return members;
+// Builds the value as the text is read, without a document in between. Of members with the same name, the last one
+// counts, in the place of the first.
+class Builder {
+public:
+    using number_integer_t = Document::number_integer_t;
+    using number_unsigned_t = Document::number_unsigned_t;
+    using number_float_t = Document::number_float_t;
+    using string_t = Document::string_t;
+    using binary_t = Document::binary_t;
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(number_integer_t value) { return Put(int64_t(value)); }
+    bool number_unsigned(number_unsigned_t value) {
+        return std::in_range<int64_t>(value) ? Put(int64_t(value)) : Put(double(value));
     }
-    if (document.is_array()) {
+    bool number_float(number_float_t value, const string_t& /*text*/) { return Put(double(value)); }
+    bool string(string_t& value) { return Put(std::move(value)); }
+    bool binary(binary_t& /*value*/) { return false; }
+    bool start_object(size_t /*members*/) {
+        open_.push_back({true});
+        return true;
+    }
+    bool key(string_t& name) {
+        open_.back().name = std::move(name);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(size_t /*items*/) {
+        open_.push_back({false});
+        return true;
+    }
+    bool end_array() { return Close(); }
+    bool parse_error(size_t byte, const std::string& /*token*/, const nlohmann::detail::exception& error) {
+        // The library's message quotes the text, which may hold a secret.
+        error_ = error.id / 100 == 1 ? Format("not valid JSON at byte {0}", byte) : "not valid JSON";
+        return false;
+    }
+
+    Json Take() {
+        if (!error_.empty()) throw JsonError(error_);
+        return std::move(root_);
+    }
+
+private:
+    struct Open {
+        bool isObject;
+        std::string name;
         Json::Array items;
-        items.reserve(document.size());
-        for (const Document& item : document) items.push_back(FromDocument(item));
-        return items;
+        Json::Object members;
+    };
+
+    bool Put(Json value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+        } else if (Open& parent = open_.back(); !parent.isObject) {
+            parent.items.push_back(std::move(value));
+        } else if (Json::Member* same = FindBy(parent.members, &Json::Member::first, parent.name)) {
+            same->second = std::move(value);
+        } else {
+            parent.members.emplace_back(std::move(parent.name), std::move(value));
+        }
+        return true;
     }
-    if (document.is_string()) return document.get<std::string>();
-    if (document.is_boolean()) return document.get<bool>();
-    if (!document.is_number()) return {};
-    const bool tooLarge = document.is_number_unsigned() && !std::in_range<int64_t>(document.get<uint64_t>());
-    return document.is_number_float() || tooLarge ? Json(document.get<double>()) : Json(document.get<int64_t>());
-}
+
+    bool Close() {
+        Open done = std::move(open_.back());
+        open_.pop_back();
+        return done.isObject ? Put(std::move(done.members)) : Put(std::move(done.items));
+    }
+
+    std::vector<Open> open_;
+    Json root_;
+    std::string error_;
+};
 
 // Reading recurses, so a hostile text must not nest without bound.
 void CheckNesting(std::string_view text) {
@@ -50,6 +107,18 @@ void CheckNesting(std::string_view text) {
 
 std::string DumpScalar(const Document& scalar) {
     return scalar.dump(-1, ' ', false, Document::error_handler_t::replace);
+}
+
+// Most texts are plain ASCII, which is written as it is; the others go through the library, which escapes them and
+// mends broken UTF-8.
+void DumpText(const std::string& text, std::string& out) {
+    if (std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; })) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += DumpScalar(text);
+    }
 }
 
 template <class T, class Variant>
@@ -78,28 +147,42 @@ Json::~Json() = default;
 
 Json Json::Parse(std::string_view text) {
     CheckNesting(text);
-    try {
-        return FromDocument(Document::parse(text));
-    } catch (const Document::parse_error& error) {
-        // The library's message quotes the text, which may hold a secret.
-        throw JsonError(Format("not valid JSON at byte {0}", error.byte));
-    } catch (const Document::exception&) {
-        throw JsonError("not valid JSON");
-    }
+    Builder builder;
+    Document::sax_parse(text, &builder);
+    return builder.Take();
 }
 
 std::string Json::Dump() const {
-    return std::visit(
-        []<class T>(const T& value) {
-            std::vector<std::string> parts;
+    std::string out;
+    DumpInto(out);
+    return out;
+}
+
+void Json::DumpInto(std::string& out) const {
+    std::visit(
+        [&]<class T>(const T& value) {
             if constexpr (std::same_as<T, Array>) {
-                for (const Json& item : value) parts.push_back(item.Dump());
-                return "[" + Join(parts, ",") + "]";
+                out += '[';
+                for (const Json& item : value) {
+                    if (&item != value.data()) out += ',';
+                    item.DumpInto(out);
+                }
+                out += ']';
             } else if constexpr (std::same_as<T, Object>) {
-                for (const auto& [name, member] : value) parts.push_back(DumpScalar(name) + ":" + member.Dump());
-                return "{" + Join(parts, ",") + "}";
+                out += '{';
+                for (const auto& [name, member] : value) {
+                    if (&name != &value.front().first) out += ',';
+                    DumpText(name, out);
+                    out += ':';
+                    member.DumpInto(out);
+                }
+                out += '}';
+            } else if constexpr (std::same_as<T, std::string>) {
+                DumpText(value, out);
+            } else if constexpr (std::same_as<T, int64_t>) {
+                out += std::to_string(value);
             } else {
-                return DumpScalar(value);
+                out += DumpScalar(value);
             }
         },
         value_);

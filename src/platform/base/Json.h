@@ -65,5 +65,7 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    void DumpInto(std::string& out) const;
+
     std::variant<std::nullptr_t, bool, int64_t, double, std::string, Array, Object> value_;
 };
