@@ -73,6 +73,28 @@ TEST(Record, RefusesWhatDoesNotFit) {
     for (const std::string& text : cases) EXPECT_THROW(FromJsonText<Order>(text), JsonError) << text.substr(0, 40);
 }
 
+// Of members with the same name the last counts, in the place of the first; whole numbers beyond 64 bits become reals;
+// texts are written back escaped; and a text that is not JSON tells where it goes wrong without quoting it.
+TEST(Json, ReadsAndWritesBackWhatItRead) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"a":1,"b":[true,false,null],"a":{"c":2}})", R"({"a":{"c":2},"b":[true,false,null]})"},
+        {R"( [18446744073709551615, -9223372036854775808, 1.0, 0.1, -0.0, 1E2] )",
+         R"([1.8446744073709552e+19,-9223372036854775808,1.0,0.1,-0.0,100.0])"},
+        {R"({"s":"q\"\\\n\u0001\u00e9😀","":{},"x":[[]]})", R"({"s":"q\"\\\n\u0001é😀","":{},"x":[[]]})"},
+    };
+    for (const auto& [text, written] : cases) EXPECT_EQ(Json::Parse(text).Dump(), written);
+    for (const auto& [text, message] :
+         {std::pair("[1,]", "not valid JSON at byte 4"), std::pair("[1] secret", "not valid JSON at byte 5"),
+          std::pair("[1e400]", "not valid JSON")}) {
+        try {
+            Json::Parse(text);
+            ADD_FAILURE() << text;
+        } catch (const JsonError& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
+}
+
 TEST(Strings, SurviveInvalidUtf8AndBrokenEscapes) {
     EXPECT_EQ(DecodeUtf8("a\xff"), U"a\uFFFD");
     EXPECT_EQ(Json("a\xff").Dump(), "\"a\uFFFD\"");
