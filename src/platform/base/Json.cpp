@@ -64,18 +64,16 @@ private:
         bool isObject;
         std::string name;
         Json::Array items;
-        Json::Object members;
+        Json members = Json::Object();
     };
 
     bool Put(Json value) {
         if (open_.empty()) {
             root_ = std::move(value);
-        } else if (Open& parent = open_.back(); !parent.isObject) {
-            parent.items.push_back(std::move(value));
-        } else if (Json::Member* same = FindBy(parent.members, &Json::Member::first, parent.name)) {
-            same->second = std::move(value);
+        } else if (Open& parent = open_.back(); parent.isObject) {
+            parent.members.Set(parent.name, std::move(value));
         } else {
-            parent.members.emplace_back(std::move(parent.name), std::move(value));
+            parent.items.push_back(std::move(value));
         }
         return true;
     }
@@ -83,7 +81,7 @@ private:
     bool Close() {
         Open done = std::move(open_.back());
         open_.pop_back();
-        return done.isObject ? Put(std::move(done.members)) : Put(std::move(done.items));
+        return Put(done.isObject ? std::move(done.members) : Json(std::move(done.items)));
     }
 
     std::vector<Open> open_;

@@ -21,8 +21,8 @@ public:
     static GameObject* HitTest(Vec2 point);
     static void LayOutAll();
     // Draws the world and then the canvases, leaving out what is drawn over later: all that lies under something that
-    // hides the whole screen, and of each quad the largest rectangle that something later hides. A black veil over the
-    // whole screen darkens what lies under it instead of being drawn. `drawWorld` clears the screen too.
+    // hides the whole screen, and of each quad the few largest rectangles that something later hides. A black veil over
+    // the whole screen darkens what lies under it instead of being drawn. `drawWorld` clears the screen too.
     static void DrawAll(const std::function<void()>& drawWorld);
 
     void OnEnable() override;
