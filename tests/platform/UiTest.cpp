@@ -1,5 +1,7 @@
 #include <span>
 
+#include <SDL.h>
+
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/graphics/Camera.h"
@@ -306,6 +308,43 @@ TEST_F(Ui, AVeilOverTheScreenDarkensWhatLiesUnderIt) {
             EXPECT_NEAR(shown.g, expected.g, 2.5f / 255);
             EXPECT_NEAR(shown.b, expected.b, 2.5f / 255);
         }
+    }
+}
+
+// A quad leaves out the parts of its texture that are wholly clear, and only those: a texel blends into the pixels
+// around it, across the edges of the parts, and on every side.
+TEST_F(Ui, QuadsLeaveOutOnlyWhatIsClearInTheirTexture) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_TRUE(surface);
+    SDL_FillRect(surface.get(), nullptr, 0x00ffffff);
+    // The first texel of a part and the last of another, eight texels on.
+    for (const SDL_Rect texel : {SDL_Rect{8, 8, 1, 1}, SDL_Rect{23, 8, 1, 1}}) {
+        SDL_FillRect(surface.get(), &texel, 0xffffffff);
+    }
+    const TexturePtr texture = Painter::Upload(surface);
+    const Color black = Color::Hex(0x000000);
+    const Brush brush{texture.get(), {}, {1, 1, 1}};
+    // Four pixels to a texel: the inked ones cover 132 to 136 and 192 to 196, and blend halfway into their neighbours.
+    struct Case {
+        const char* what;
+        Rect rect;
+        Rect source;
+        double inkedShare;
+    };
+    for (const Case& drawn : {Case{"whole", {{100, 100}, {256, 256}}, Painter::kWholeTexture, 1.0 / 8},
+                              Case{"a quarter", {{100, 100}, {128, 128}}, {{0, 0}, {0.5f, 0.5f}}, 1.0 / 2}}) {
+        SCOPED_TRACE(drawn.what);
+        Painter::Clear(black);
+        const double before = Painter::DrawnArea();
+        Painter::Quad(brush, drawn.rect, drawn.source);
+        EXPECT_LE(Painter::DrawnArea() - before, drawn.rect.size.x * drawn.rect.size.y * drawn.inkedShare);
+        const Picture picture = Screen::Read();
+        EXPECT_GT(picture.At({134, 134}).r, 0.5f);
+        for (const Vec2 beside : {Vec2{131, 134}, Vec2{134, 131}, Vec2{131, 131}, Vec2{137, 134}, Vec2{196, 134}}) {
+            EXPECT_GT(picture.At(beside).r, 0.05f) << beside.x << ", " << beside.y;
+        }
+        EXPECT_EQ(picture.At({120, 120}), black);
+        EXPECT_EQ(picture.At({200, 200}), black);
     }
 }
 

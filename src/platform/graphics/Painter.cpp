@@ -1,8 +1,9 @@
 #include "platform/graphics/Painter.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -13,11 +14,6 @@ void SdlDeleter::operator()(SDL_Surface* surface) const {
     SDL_FreeSurface(surface);
 }
 
-void SdlDeleter::operator()(SDL_Texture* texture) const {
-    Painter::Flush();
-    SDL_DestroyTexture(texture);
-}
-
 namespace Painter {
 namespace {
 
@@ -25,6 +21,98 @@ int uploadCount = 0;
 double drawnArea = 0;
 std::vector<Rect> holes;
 float brightness = 1;
+
+// A part of a quad, as shares of its width and height, from one corner to the other. Neighbouring parts share the very
+// same numbers at their common edge, so that no pixel there is filled twice or left out.
+struct Box {
+    Vec2 low;
+    Vec2 high;
+
+    bool IsEmpty() const { return high.x <= low.x || high.y <= low.y; }
+    Box Intersection(const Box& other) const {
+        return {{std::max(low.x, other.low.x), std::max(low.y, other.low.y)},
+                {std::min(high.x, other.high.x), std::min(high.y, other.high.y)}};
+    }
+};
+
+// For each texture with clear parts, the boxes of it, in shares of its size, outside which it is wholly clear. Quads
+// leave the rest out, which would blend to nothing, however the texture is filtered.
+std::unordered_map<SDL_Texture*, std::vector<Box>> inkedParts;
+
+// The texture is cut into square cells, at most this many across; a cell is kept if it, or a texel beside it, has
+// any colour.
+constexpr int kMostCells = 16;
+constexpr int kLeastCellTexels = 8;
+
+std::vector<Box> InkedParts(SDL_Surface& surface) {
+    const uint32_t alpha = surface.format->Amask;
+    if (alpha == 0 || surface.format->BytesPerPixel != 4 || surface.w <= 0 || surface.h <= 0) return {};
+    const int cell = std::max(kLeastCellTexels, (std::max(surface.w, surface.h) + kMostCells - 1) / kMostCells);
+    const int columns = (surface.w + cell - 1) / cell;
+    const int rows = (surface.h + cell - 1) / cell;
+    // The cells that a texel reaches: its own, and the one beside it if it lies on the edge.
+    const auto reach = [&](int texel, int cells) {
+        const int own = texel / cell;
+        return std::pair{texel % cell == 0 ? std::max(own - 1, 0) : own,
+                         texel % cell == cell - 1 ? std::min(own + 1, cells - 1) : own};
+    };
+    std::vector<char> inked(size_t(columns) * size_t(rows), 0);
+    std::vector<char> rowInked(static_cast<size_t>(columns));
+    if (SDL_LockSurface(&surface) != 0) return {};
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* texels = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) +
+                                                               ptrdiff_t{y} * surface.pitch);
+        std::ranges::fill(rowInked, 0);
+        bool any = false;
+        for (int x = 0; x < surface.w; ++x) {
+            if ((texels[x] & alpha) == 0) continue;
+            const auto [first, last] = reach(x, columns);
+            for (int column = first; column <= last; ++column) rowInked[size_t(column)] = 1;
+            any = true;
+        }
+        if (!any) continue;
+        const auto [first, last] = reach(y, rows);
+        for (int row = first; row <= last; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                inked[size_t(row) * size_t(columns) + size_t(column)] |= rowInked[size_t(column)];
+            }
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    if (std::ranges::all_of(inked, [](char cell) { return cell != 0; })) return {};
+    // Runs of inked cells in each row, each joined to the same run in the row above.
+    const auto share = [&](int cells, int texels) { return std::min(1.0f, float(cells * cell) / float(texels)); };
+    std::vector<Box> boxes;
+    std::vector<Box> open;
+    std::vector<Box> next;
+    for (int row = 0; row <= rows; ++row) {
+        next.clear();
+        for (int column = 0; row < rows && column < columns;) {
+            const auto isInked = [&](int at) { return inked[size_t(row) * size_t(columns) + size_t(at)] != 0; };
+            if (!isInked(column)) {
+                ++column;
+                continue;
+            }
+            int end = column;
+            while (end < columns && isInked(end)) ++end;
+            const float low = share(column, surface.w);
+            const float high = share(end, surface.w);
+            const auto above =
+                std::ranges::find_if(open, [&](const Box& box) { return box.low.x == low && box.high.x == high; });
+            if (above != open.end()) {
+                next.push_back(*above);
+                open.erase(above);
+            } else {
+                next.push_back({{low, share(row, surface.h)}, {high, 0}});
+            }
+            next.back().high.y = share(row + 1, surface.h);
+            column = end;
+        }
+        boxes.insert(boxes.end(), open.begin(), open.end());
+        open.swap(next);
+    }
+    return boxes;
+}
 
 // Shapes of one texture and blend mode in a row, drawn as one.
 struct Batch {
@@ -43,13 +131,6 @@ SDL_Vertex VertexAt(const Brush& brush, const Rect& rect, const Rect& source, Ve
     const Vec2 point = brush.toScreen * (rect.origin + rect.size * unit);
     const Vec2 texel = source.origin + source.size * unit;
     return {{point.x, point.y}, ToBytes(brush.color), {Clamp01(texel.x), Clamp01(texel.y)}};
-}
-
-std::array<SDL_Vertex, 6> QuadVertices(const Brush& brush, const Rect& rect, const Rect& source) {
-    const auto at = [&](float x, float y) { return VertexAt(brush, rect, source, {x, y}); };
-    const SDL_Vertex topLeft = at(0, 0);
-    const SDL_Vertex bottomRight = at(1, 1);
-    return {topLeft, at(1, 0), bottomRight, topLeft, bottomRight, at(0, 1)};
 }
 
 void Triangles(const Brush& brush, std::span<const SDL_Vertex> vertices) {
@@ -82,7 +163,12 @@ void Flush() {
 
 TexturePtr Upload(const SurfacePtr& surface) {
     ++uploadCount;
-    return TexturePtr(surface ? SDL_CreateTextureFromSurface(Screen::Backend(), surface.get()) : nullptr);
+    TexturePtr texture(surface ? SDL_CreateTextureFromSurface(Screen::Backend(), surface.get()) : nullptr);
+    if (texture) {
+        std::vector<Box> inked = InkedParts(*surface);
+        if (!inked.empty()) inkedParts[texture.get()] = std::move(inked);
+    }
+    return texture;
 }
 
 int UploadCount() {
@@ -118,47 +204,58 @@ void SetBrightness(float share) {
 
 void Quad(const Brush& brush, const Rect& rect, const Rect& source) {
     if (brush.color.a <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return;
-    if (holes.empty() || !brush.toScreen.IsUpright()) return Triangles(brush, QuadVertices(brush, rect, source));
-    // What is left of the quad once each hole is cut out of it, in its own units. A cut leaves the strips above, below,
-    // left and right of the hole; their shared edges are filled once.
-    const Rect bounds = brush.toScreen.Bounds(rect);
-    const Affine toLocal = brush.toScreen.Inverse();
-    static std::vector<Rect> parts;
-    static std::vector<Rect> cut;
-    parts.assign(1, rect);
-    for (const Rect& hole : holes) {
-        const Rect covered = hole.Intersection(bounds);
-        if (covered.size.x <= 0 || covered.size.y <= 0) continue;
-        const Rect gap = toLocal.Bounds(covered);
-        cut.clear();
-        for (const Rect& part : parts) {
-            const Rect shared = part.Intersection(gap);
-            if (shared.size.x <= 0 || shared.size.y <= 0) {
-                cut.push_back(part);
-                continue;
-            }
-            const Rect strips[] = {
-                {part.origin, {part.size.x, shared.origin.y - part.origin.y}},
-                {{part.origin.x, shared.Max().y}, {part.size.x, part.Max().y - shared.Max().y}},
-                {{part.origin.x, shared.origin.y}, {shared.origin.x - part.origin.x, shared.size.y}},
-                {{shared.Max().x, shared.origin.y}, {part.Max().x - shared.Max().x, shared.size.y}},
-            };
-            for (const Rect& strip : strips) {
-                if (strip.size.x > 0 && strip.size.y > 0) cut.push_back(strip);
-            }
+    static std::vector<Box> parts;
+    static std::vector<Box> cut;
+    parts.assign(1, Box{{0, 0}, {1, 1}});
+    // Only the inked parts of the texture. An upright quad only, whose cut edges lie on the very same pixel rows and
+    // columns wherever they meet; turned, a corner of one part on the edge of another could leave a pixel out.
+    const bool upright = brush.toScreen.IsUpright();
+    const auto inked = brush.texture && upright ? inkedParts.find(brush.texture) : inkedParts.end();
+    if (inked != inkedParts.end() && source.size.x > 0 && source.size.y > 0) {
+        parts.clear();
+        const auto share = [&](Vec2 texel) { return (texel - source.origin) / source.size; };
+        for (const Box& box : inked->second) {
+            const Box part = Box{share(box.low), share(box.high)}.Intersection(Box{{0, 0}, {1, 1}});
+            if (!part.IsEmpty()) parts.push_back(part);
         }
-        parts.swap(cut);
     }
-    if (parts.size() == 1 && parts.front() == rect) return Triangles(brush, QuadVertices(brush, rect, source));
-    std::vector<SDL_Vertex> vertices;
-    const auto share = [&](Vec2 point) {
-        return Vec2{(point.x - rect.origin.x) / rect.size.x, (point.y - rect.origin.y) / rect.size.y};
-    };
-    for (const Rect& part : parts) {
-        const Vec2 low = share(part.origin);
-        const Vec2 high = share(part.Max());
-        const auto quad = QuadVertices(brush, part, {source.origin + source.size * low, source.size * (high - low)});
-        vertices.insert(vertices.end(), quad.begin(), quad.end());
+    // Without each hole. A cut leaves the strips above, below, left and right of the hole.
+    if (!holes.empty() && upright) {
+        const Rect bounds = brush.toScreen.Bounds(rect);
+        const Affine toLocal = brush.toScreen.Inverse();
+        for (const Rect& hole : holes) {
+            const Rect covered = hole.Intersection(bounds);
+            if (covered.size.x <= 0 || covered.size.y <= 0) continue;
+            const Rect local = toLocal.Bounds(covered);
+            const Box gap{(local.origin - rect.origin) / rect.size, (local.Max() - rect.origin) / rect.size};
+            cut.clear();
+            for (const Box& part : parts) {
+                const Box shared = part.Intersection(gap);
+                if (shared.IsEmpty()) {
+                    cut.push_back(part);
+                    continue;
+                }
+                const Box strips[] = {
+                    {part.low, {part.high.x, shared.low.y}},
+                    {{part.low.x, shared.high.y}, part.high},
+                    {{part.low.x, shared.low.y}, {shared.low.x, shared.high.y}},
+                    {{shared.high.x, shared.low.y}, {part.high.x, shared.high.y}},
+                };
+                for (const Box& strip : strips) {
+                    if (!strip.IsEmpty()) cut.push_back(strip);
+                }
+            }
+            parts.swap(cut);
+        }
+    }
+    static std::vector<SDL_Vertex> vertices;
+    vertices.clear();
+    for (const Box& part : parts) {
+        const auto at = [&](float x, float y) { return VertexAt(brush, rect, source, {x, y}); };
+        const SDL_Vertex topLeft = at(part.low.x, part.low.y);
+        const SDL_Vertex bottomRight = at(part.high.x, part.high.y);
+        vertices.insert(vertices.end(), {topLeft, at(part.high.x, part.low.y), bottomRight, topLeft, bottomRight,
+                                         at(part.low.x, part.high.y)});
     }
     if (!vertices.empty()) Triangles(brush, vertices);
 }
@@ -179,3 +276,9 @@ void Sector(const Brush& brush, const Rect& rect, float share) {
 }
 
 }  // namespace Painter
+
+void SdlDeleter::operator()(SDL_Texture* texture) const {
+    Painter::Flush();
+    Painter::inkedParts.erase(texture);
+    SDL_DestroyTexture(texture);
+}
