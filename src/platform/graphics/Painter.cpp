@@ -43,6 +43,9 @@ std::unordered_map<SDL_Texture*, std::vector<Box>> inkedParts;
 // any colour.
 constexpr int kMostCells = 16;
 constexpr int kLeastCellTexels = 8;
+// Cut into more parts than one, a quad leaves out at least this many pixels for each part more. Cutting wherever
+// anything is clear made the lobby's frames slower, not faster.
+constexpr float kPixelsLeftOutPerPart = 2000;
 
 std::vector<Box> InkedParts(SDL_Surface& surface) {
     const uint32_t alpha = surface.format->Amask;
@@ -214,9 +217,17 @@ void Quad(const Brush& brush, const Rect& rect, const Rect& source) {
     if (inked != inkedParts.end() && source.size.x > 0 && source.size.y > 0) {
         parts.clear();
         const auto share = [&](Vec2 texel) { return (texel - source.origin) / source.size; };
+        float shown = 0;
         for (const Box& box : inked->second) {
             const Box part = Box{share(box.low), share(box.high)}.Intersection(Box{{0, 0}, {1, 1}});
-            if (!part.IsEmpty()) parts.push_back(part);
+            if (part.IsEmpty()) continue;
+            parts.push_back(part);
+            shown += (part.high.x - part.low.x) * (part.high.y - part.low.y);
+        }
+        // Each part more is two triangles more to set up: worth it only for a quad that leaves out enough pixels.
+        const float pixels = std::abs(brush.toScreen.x.x * brush.toScreen.y.y) * rect.size.x * rect.size.y;
+        if (parts.size() > 1 && pixels * (1 - shown) < kPixelsLeftOutPerPart * float(parts.size() - 1)) {
+            parts.assign(1, Box{{0, 0}, {1, 1}});
         }
     }
     // Without each hole. A cut leaves the strips above, below, left and right of the hole.
