@@ -34,6 +34,7 @@ struct Box {
                 {std::min(high.x, other.high.x), std::min(high.y, other.high.y)}};
     }
 };
+constexpr Box kWholeBox{{0, 0}, {1, 1}};
 
 // For each texture with clear parts, the boxes of it, in shares of its size, outside which it is wholly clear. Quads
 // leave the rest out, which would blend to nothing, however the texture is filtered.
@@ -129,11 +130,11 @@ SDL_Color ToBytes(Color color) {
     return {byte(color.r * brightness), byte(color.g * brightness), byte(color.b * brightness), byte(color.a)};
 }
 
-// `unit` runs from 0 to 1 over both rectangles.
-SDL_Vertex VertexAt(const Brush& brush, const Rect& rect, const Rect& source, Vec2 unit) {
+// `unit` runs from 0 to 1 over both rectangles; `color` is the brush's, in bytes, reckoned once per shape.
+SDL_Vertex VertexAt(const Brush& brush, SDL_Color color, const Rect& rect, const Rect& source, Vec2 unit) {
     const Vec2 point = brush.toScreen * (rect.origin + rect.size * unit);
     const Vec2 texel = source.origin + source.size * unit;
-    return {{point.x, point.y}, ToBytes(brush.color), {Clamp01(texel.x), Clamp01(texel.y)}};
+    return {{point.x, point.y}, color, {Clamp01(texel.x), Clamp01(texel.y)}};
 }
 
 void Triangles(const Brush& brush, std::span<const SDL_Vertex> vertices) {
@@ -209,7 +210,7 @@ void Quad(const Brush& brush, const Rect& rect, const Rect& source) {
     if (brush.color.a <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return;
     static std::vector<Box> parts;
     static std::vector<Box> cut;
-    parts.assign(1, Box{{0, 0}, {1, 1}});
+    parts.assign(1, kWholeBox);
     // Only the inked parts of the texture. An upright quad only, whose cut edges lie on the very same pixel rows and
     // columns wherever they meet; turned, a corner of one part on the edge of another could leave a pixel out.
     const bool upright = brush.toScreen.IsUpright();
@@ -219,7 +220,7 @@ void Quad(const Brush& brush, const Rect& rect, const Rect& source) {
         const auto share = [&](Vec2 texel) { return (texel - source.origin) / source.size; };
         float shown = 0;
         for (const Box& box : inked->second) {
-            const Box part = Box{share(box.low), share(box.high)}.Intersection(Box{{0, 0}, {1, 1}});
+            const Box part = Box{share(box.low), share(box.high)}.Intersection(kWholeBox);
             if (part.IsEmpty()) continue;
             parts.push_back(part);
             shown += (part.high.x - part.low.x) * (part.high.y - part.low.y);
@@ -227,7 +228,7 @@ void Quad(const Brush& brush, const Rect& rect, const Rect& source) {
         // Each part more is two triangles more to set up: worth it only for a quad that leaves out enough pixels.
         const float pixels = std::abs(brush.toScreen.x.x * brush.toScreen.y.y) * rect.size.x * rect.size.y;
         if (parts.size() > 1 && pixels * (1 - shown) < kPixelsLeftOutPerPart * float(parts.size() - 1)) {
-            parts.assign(1, Box{{0, 0}, {1, 1}});
+            parts.assign(1, kWholeBox);
         }
     }
     // Without each hole. A cut leaves the strips above, below, left and right of the hole.
@@ -261,8 +262,9 @@ void Quad(const Brush& brush, const Rect& rect, const Rect& source) {
     }
     static std::vector<SDL_Vertex> vertices;
     vertices.clear();
+    const SDL_Color color = ToBytes(brush.color);
     for (const Box& part : parts) {
-        const auto at = [&](float x, float y) { return VertexAt(brush, rect, source, {x, y}); };
+        const auto at = [&](float x, float y) { return VertexAt(brush, color, rect, source, {x, y}); };
         const SDL_Vertex topLeft = at(part.low.x, part.low.y);
         const SDL_Vertex bottomRight = at(part.high.x, part.high.y);
         vertices.insert(vertices.end(), {topLeft, at(part.high.x, part.low.y), bottomRight, topLeft, bottomRight,
@@ -272,16 +274,18 @@ void Quad(const Brush& brush, const Rect& rect, const Rect& source) {
 }
 
 void Sector(const Brush& brush, const Rect& rect, float share) {
+    const SDL_Color color = ToBytes(brush.color);
+    const auto at = [&](Vec2 unit) { return VertexAt(brush, color, rect, kWholeTexture, unit); };
     const auto onEdge = [&](float turn) {
         const Vec2 direction{std::sin(turn * 2 * kPi), -std::cos(turn * 2 * kPi)};
         const float reach = 0.5f / std::max(std::abs(direction.x), std::abs(direction.y));
-        return VertexAt(brush, rect, kWholeTexture, Vec2{0.5f, 0.5f} + direction * reach);
+        return at(Vec2{0.5f, 0.5f} + direction * reach);
     };
     // Eighths of a turn end on the corners and the middles of the edges.
     std::vector<SDL_Vertex> vertices;
     for (int eighth = 0; eighth < 8 && float(eighth) / 8 < share; ++eighth) {
-        vertices.insert(vertices.end(), {VertexAt(brush, rect, kWholeTexture, {0.5f, 0.5f}), onEdge(float(eighth) / 8),
-                                         onEdge(std::min(float(eighth + 1) / 8, share))});
+        vertices.insert(vertices.end(),
+                        {at({0.5f, 0.5f}), onEdge(float(eighth) / 8), onEdge(std::min(float(eighth + 1) / 8, share))});
     }
     if (!vertices.empty()) Triangles(brush, vertices);
 }
