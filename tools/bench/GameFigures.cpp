@@ -121,18 +121,21 @@ bool PopupStands() {
 // What opening the slowest popup costs, in drawn lobby frames: the frames from the release of the tap until it stands,
 // and two more, beyond what one frame fewer costs with it open; so the frame that first shows it counts whole. A popup
 // that asks the backend first stands only once the answer has come. Each popup is opened once first, so that only later
-// openings count.
+// openings count. Each opening is set against lobby frames drawn just before it and timed as its standing frames are:
+// the machine's speed drifts by a third within a run, and a lobby frame timed once at the start weighs on every door
+// as the machine was then.
 double PopupOpenFrames() {
     constexpr int kFramesAfter = 2;
     constexpr int kMostFrames = 60;
     constexpr int kOpenings = 8;
+    constexpr int kTimings = 5;
     Driver driver;
     LobbyPlayer(driver);
-    const double idle = FastestOf(30, [&] { DrawnFrame(driver); });
     double slowest = 0;
     for (const auto& [page, button] : kLobbyDoors) {
         double cost = 1e9;
         for (int opening = 0; opening < kOpenings; ++opening) {
+            const double lobby = FastestOf(kTimings, [&] { DrawnFrame(driver); });
             driver.RunLine(Format("tap {0}", page));
             driver.RunLine("wait 1");
             const Vec2 point = driver.Reach(button);
@@ -151,14 +154,14 @@ double PopupOpenFrames() {
             frames += kFramesAfter;
             driver.RunLine("wait 1");
             // Timed as a whole, as the opening is, so that a busy machine weighs on both alike.
-            const double standing = FastestOf(5, [&] {
+            const double standing = FastestOf(kTimings, [&] {
                 for (int frame = 1; frame < frames; ++frame) DrawnFrame(driver);
             });
-            if (opening > 0) cost = std::min(cost, opened - standing);
+            if (opening > 0) cost = std::min(cost, (opened - standing) / lobby);
             PopupBox::Ins().AllClose();
             driver.RunLine("wait 1");
         }
-        slowest = std::max(slowest, cost / idle);
+        slowest = std::max(slowest, cost);
     }
     return slowest;
 }
