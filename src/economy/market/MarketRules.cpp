@@ -1,6 +1,9 @@
 #include "economy/market/MarketRules.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
+#include <unordered_map>
 
 #include "platform/base/Lists.h"
 
@@ -34,9 +37,13 @@ bool Passes(const NFTData& item, const Filter& filter) {
 
 std::vector<NFTData> SaleList(std::span<const NFTMetaData> range, const std::vector<int>& serials,
                               const std::vector<NFTGradeCost>& costs) {
+    // The range holds hundreds of rows, and most of them are on sale.
+    std::unordered_map<int, const NFTMetaData*> rows;
+    for (const NFTMetaData& row : range) rows.try_emplace(row.properties.uid, &row);
     std::vector<NFTData> list;
+    list.reserve(serials.size());
     for (const int serial : serials) {
-        if (const NFTMetaData* row = InRange(range, serial)) list.push_back(MakeItem(*row, costs));
+        if (const auto row = rows.find(serial); row != rows.end()) list.push_back(MakeItem(*row->second, costs));
     }
     return list;
 }
@@ -50,9 +57,25 @@ std::vector<NFTData> LimitedList(std::span<const NFTMetaData> range, const std::
     return list;
 }
 
+namespace {
+
+// Sorted stably by the key. Each item moves once: sorting the items themselves would move every text in them many
+// times over, and the lists hold hundreds.
+template <class Key>
+std::vector<NFTData> SortedBy(std::vector<NFTData> list, Key key) {
+    std::vector<size_t> order(list.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::ranges::stable_sort(order, {}, [&](size_t index) { return std::invoke(key, list[index]); });
+    std::vector<NFTData> sorted;
+    sorted.reserve(list.size());
+    for (const size_t index : order) sorted.push_back(std::move(list[index]));
+    return sorted;
+}
+
+}  // namespace
+
 std::vector<NFTData> ByPrice(std::vector<NFTData> list) {
-    std::ranges::stable_sort(list, {}, &NFTData::price);
-    return list;
+    return SortedBy(std::move(list), &NFTData::price);
 }
 
 bool IsOnSale(const std::vector<NFTData>& today, int nftID) {
@@ -75,17 +98,19 @@ void Filter::Complete() {
 std::vector<NFTData> Apply(const std::vector<NFTData>& list, Filter filter, ESort sort) {
     const bool unfiltered = !filter.AnyGrade() && !filter.AnyClass();
     filter.Complete();
+    // Filtered first, then sorted stably, which keeps the same order as the other way round.
     std::vector<NFTData> shown;
-    for (const NFTData& item : ByPrice(list)) {
+    for (const NFTData& item : list) {
         if (unfiltered || Passes(item, filter)) shown.push_back(item);
     }
+    shown = ByPrice(std::move(shown));
     const auto uid = [](const NFTData& item) { return item.metaData.properties.uid; };
     switch (sort) {
         case ESort::LPrice: break;
         case ESort::HPrice: std::ranges::reverse(shown); break;
-        case ESort::LID: std::ranges::stable_sort(shown, {}, uid); break;
+        case ESort::LID: shown = SortedBy(std::move(shown), uid); break;
         case ESort::HID:
-            std::ranges::stable_sort(shown, {}, uid);
+            shown = SortedBy(std::move(shown), uid);
             std::ranges::reverse(shown);
             break;
         default: return {};

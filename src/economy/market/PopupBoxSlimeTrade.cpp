@@ -87,8 +87,8 @@ void PopupBoxSlimeTrade::OnTodayList(const std::vector<NFTData>& list) {
     UserManager& user = UserManager::Ins();
     sellTodayList = MarketRules::ByPrice(list);
     user.todayNFTSellLists = sellTodayList;
-    nftMarketSlimeList->UpdateList(sellTodayList);
     ShowOnSaleCount();
+    // The limited list fills the market's list too, through the filter.
     PlayFabManager::Ins().UpdateLegendarySlimeList.Publish(
         MarketRules::LimitedList(SaleRange(), user.nftLegendSellList, user.nftGradeCosts));
 }

@@ -106,9 +106,13 @@ std::vector<int> Ledger::SerialsOf(const std::string& wallet) const {
 }
 
 std::vector<int> Ledger::UnownedSerials() const {
+    return UnownedSerials(context_.tables.Rows<NFTMetaData>());
+}
+
+std::vector<int> Ledger::UnownedSerials(std::span<const NFTMetaData> rows) const {
     const std::vector<int> owned = context_.db.All<int>("SELECT serial FROM nft_owners ORDER BY serial");
     std::vector<int> serials;
-    for (const NFTMetaData& nft : context_.tables.Rows<NFTMetaData>()) {
+    for (const NFTMetaData& nft : rows) {
         if (!std::ranges::binary_search(owned, nft.properties.uid)) serials.push_back(nft.properties.uid);
     }
     return serials;

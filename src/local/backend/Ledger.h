@@ -3,10 +3,13 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "local/backend/Context.h"
+
+struct NFTMetaData;
 
 namespace local {
 
@@ -57,8 +60,9 @@ public:
     std::optional<std::string> OwnerOf(int serial) const;
     // In ascending order.
     std::vector<int> SerialsOf(const std::string& wallet) const;
-    // The serials of "NFTMetaData" that nobody owns, in table order.
+    // The serials of "NFTMetaData", or of these of its rows, that nobody owns, in table order.
     std::vector<int> UnownedSerials() const;
+    std::vector<int> UnownedSerials(std::span<const NFTMetaData> rows) const;
     // False when the NFT has an owner.
     bool GrantNft(const std::string& wallet, int serial);
 

@@ -60,13 +60,7 @@ void GetNFTExchange(Call& call) {
 void GetNFTSerialNumbers(Call& call) {
     const auto wallet = call.Param<std::string>("accountId", "");
     const Ledger ledger(call);
-    if (!wallet.empty()) return call.Answer("serialNumbers", ledger.SerialsOf(wallet));
-
-    std::vector<int> onSale;
-    for (const NFTMetaData& nft : OfferedNfts(call)) {
-        if (!ledger.OwnerOf(nft.properties.uid)) onSale.push_back(nft.properties.uid);
-    }
-    call.Answer("serialNumbers", onSale);
+    call.Answer("serialNumbers", wallet.empty() ? ledger.UnownedSerials(OfferedNfts(call)) : ledger.SerialsOf(wallet));
 }
 
 void BuyNFT(Call& call) {
