@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include <unistd.h>
@@ -113,17 +114,24 @@ double MemoryGrowth() {
     return ResidentBytes() / afterFive;
 }
 
+// Whether a popup other than the loading one is open.
+bool PopupShows() {
+    return std::ranges::any_of(PopupBox::Ins().OpenTypes(),
+                               [](PopupBoxType type) { return type != PopupBoxType::PopupBoxLoading; });
+}
+
 // Whether a popup is open and no longer waits for its data.
 bool PopupStands() {
-    return PopupBox::Ins().GetPopupCount() > 0 && !PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxLoading);
+    return PopupShows() && !PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxLoading);
 }
 
 // What opening the slowest popup costs, in drawn lobby frames: the frames from the release of the tap until it stands,
-// and two more, beyond what one frame fewer costs with it open; so the frame that first shows it counts whole. A popup
-// that asks the backend first stands only once the answer has come. Each popup is opened once first, so that only later
-// openings count. Each opening is set against lobby frames drawn just before it and timed as its standing frames are:
-// the machine's speed drifts by a third within a run, and a lobby frame timed once at the start weighs on every door
-// as the machine was then.
+// and two more, beyond what the same frames cost without the opening. A frame before it shows, while the lobby waits
+// for the backend's answer, would have been a lobby frame; of the frames after, all but one would have looked as it
+// stands. So the frame that first shows it counts whole, and so does the loading popup. Each popup is opened once
+// first, so that only later openings count. Each opening is set against lobby frames drawn just before it and timed
+// as its standing frames are: the machine's speed drifts by a third within a run, and a lobby frame timed once at the
+// start weighs on every door as the machine was then.
 double PopupOpenFrames() {
     constexpr int kFramesAfter = 2;
     constexpr int kMostFrames = 60;
@@ -143,10 +151,12 @@ double PopupOpenFrames() {
             DrawnFrame(driver);
             Input::Post({InputEvent::Kind::PointerUp, point});
             int frames = 0;
+            int waiting = 0;
             const double opened = FastestOf(1, [&] {
                 while (frames < kMostFrames && (frames == 0 || !PopupStands())) {
                     DrawnFrame(driver);
                     ++frames;
+                    waiting += !PopupShows();
                 }
                 for (int frame = 0; frame < kFramesAfter; ++frame) DrawnFrame(driver);
             });
@@ -155,9 +165,9 @@ double PopupOpenFrames() {
             driver.RunLine("wait 1");
             // Timed as a whole, as the opening is, so that a busy machine weighs on both alike.
             const double standing = FastestOf(kTimings, [&] {
-                for (int frame = 1; frame < frames; ++frame) DrawnFrame(driver);
+                for (int frame = waiting + 1; frame < frames; ++frame) DrawnFrame(driver);
             });
-            if (opening > 0) cost = std::min(cost, (opened - standing) / lobby);
+            if (opening > 0) cost = std::min(cost, (opened - waiting * lobby - standing) / lobby);
             PopupBox::Ins().AllClose();
             driver.RunLine("wait 1");
         }
