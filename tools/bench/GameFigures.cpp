@@ -131,7 +131,8 @@ bool PopupStands() {
 // stands. So the frame that first shows it counts whole, and so does the loading popup. Each popup is opened once
 // first, so that only later openings count. Each opening is set against lobby frames drawn just before it and timed
 // as its standing frames are: the machine's speed drifts by a third within a run, and a lobby frame timed once at the
-// start weighs on every door as the machine was then.
+// start weighs on every door as the machine was then. They show the menu page that holds the popup's button, as the
+// screen does when it is tapped.
 double PopupOpenFrames() {
     constexpr int kFramesAfter = 2;
     constexpr int kMostFrames = 60;
@@ -143,9 +144,9 @@ double PopupOpenFrames() {
     for (const auto& [page, button] : kLobbyDoors) {
         double cost = 1e9;
         for (int opening = 0; opening < kOpenings; ++opening) {
-            const double lobby = FastestOf(kTimings, [&] { DrawnFrame(driver); });
             driver.RunLine(Format("tap {0}", page));
             driver.RunLine("wait 1");
+            const double lobby = FastestOf(kTimings, [&] { DrawnFrame(driver); });
             const Vec2 point = driver.Reach(button);
             Input::Post({InputEvent::Kind::PointerDown, point});
             DrawnFrame(driver);
