@@ -1,5 +1,6 @@
 #include "arena/battle/ArenaDamageText.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/player/UserManager.h"
@@ -32,10 +33,17 @@ const AnimatorGraph& Rise() {
 }  // namespace
 
 ArenaDamageText& ArenaDamageText::FreeIn(GameObject& layer) {
-    // Numbers that show at the same time start apart.
-    size_t shown = 0;
-    for (const GameObject* child : layer.Children()) shown += child->IsActive();
-    const Vec3 place = Vec3::From(kPlaces[shown % kPlaces.size()]);
+    // Numbers that show at the same time start apart: a new one takes the first place that no showing number holds,
+    // which the count of those showing would not give once an earlier one has faded. When all are held, they take
+    // turns.
+    const auto held = [&](Vec2 place) {
+        return std::ranges::any_of(layer.Children(), [&](const GameObject* child) {
+            return child->IsActive() && child->localPosition == Vec3::From(place);
+        });
+    };
+    const auto free = std::ranges::find_if_not(kPlaces, held);
+    const auto shown = size_t(std::ranges::count_if(layer.Children(), &GameObject::IsActive));
+    const Vec3 place = Vec3::From(free != kPlaces.end() ? *free : kPlaces[shown % kPlaces.size()]);
     for (GameObject* child : layer.Children()) {
         if (auto& text = child->Require<ArenaDamageText>(); !text.isUsing()) {
             child->localPosition = place;
