@@ -122,7 +122,7 @@ bool PopupShows() {
 
 // Whether a popup is open and no longer waits for its data.
 bool PopupStands() {
-    return PopupShows() && !PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxLoading);
+    return PopupBox::Ins().GetPopupCount() > 0 && !PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxLoading);
 }
 
 // What opening the slowest popup costs, in drawn lobby frames: the frames from the release of the tap until it stands,
