@@ -361,6 +361,33 @@ TEST_F(Ui, ShapesOfATextureFreedBeforeTheyAreDrawnStillShow) {
     EXPECT_EQ(picture.At({200, 125}), Color::Hex(0x000000));
 }
 
+// Small pictures share pages. Drawn much larger than they are, each shows its own colour up to its edges, and a place
+// given up is taken again by a picture of another size, which shows its own colour there too.
+TEST_F(Ui, PicturesThatSharePagesShowOnlyThemselves) {
+    const auto plain = [](uint32_t argb, int width, int height) {
+        SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(surface.get(), nullptr, argb);
+        return Painter::Upload(surface);
+    };
+    constexpr uint32_t kColours[] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffff00, 0xff00ffff, 0xffff00ff};
+    std::vector<TexturePtr> textures;
+    for (int index = 0; index < 60; ++index) textures.push_back(plain(kColours[index % 6], 4 + index % 3, 4));
+    // Every other one is given up, and others of a size that fits its place, or not, come.
+    for (size_t index = 1; index < textures.size(); index += 2) textures[index] = plain(kColours[index % 6], 3, 2);
+    for (int index = 0; index < 10; ++index) textures.push_back(plain(kColours[index % 6], 9, 4));
+    for (size_t index = 0; index < textures.size(); ++index) {
+        SCOPED_TRACE(Format("picture {0}", index));
+        const Color colour = Color::Hex(kColours[index % 6] & 0xffffff);
+        Painter::Clear(Color::Hex(0x000000));
+        Painter::Quad({textures[index].get(), {}, {1, 1, 1}}, {{100, 100}, {80, 80}});
+        const Picture picture = Screen::Read();
+        for (const Vec2 point : {Vec2{100.5f, 100.5f}, Vec2{179.5f, 100.5f}, Vec2{140, 140}, Vec2{179.5f, 179.5f}}) {
+            EXPECT_EQ(picture.At(point), colour) << point.x << ", " << point.y;
+        }
+        EXPECT_EQ(picture.At({98, 140}), Color::Hex(0x000000));
+    }
+}
+
 // A full text cache makes room by dropping what was drawn longest ago, so that a popup's texts are still there when it
 // opens again a little later.
 TEST_F(Ui, AFullTextCacheKeepsWhatWasDrawnLately) {

@@ -31,12 +31,11 @@ Vec2 Orbit(int index, int frame) {
     return {8.5f * std::sin(phase * 1.3f), 4.5f * std::cos(phase * 0.7f)};
 }
 
-void BareCopy(SDL_Texture* texture, Vec2 center, double degrees) {
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const SDL_FRect place{center.x - float(width) / 2, center.y - float(height) / 2, float(width), float(height)};
-    SDL_RenderCopyExF(Screen::Backend(), texture, nullptr, &place, degrees, nullptr, SDL_FLIP_NONE);
+void BareCopy(const Texture* texture, Vec2 center, double degrees) {
+    SDL_Rect part;
+    SDL_Texture* page = Painter::PageOf(*texture, part);
+    const SDL_FRect place{center.x - float(part.w) / 2, center.y - float(part.h) / 2, float(part.w), float(part.h)};
+    SDL_RenderCopyExF(Screen::Backend(), page, &part, &place, degrees, nullptr, SDL_FLIP_NONE);
 }
 
 double DrawRatio() {
@@ -53,7 +52,7 @@ double DrawRatio() {
     ui::Canvas(GameObject::Create("Canvas"), 0, {ui::Grid(6, {280, 80}, labels)});
     stage.GetEngine().RunFrame();
 
-    std::vector<std::pair<SDL_Texture*, Vec2>> texts;
+    std::vector<std::pair<const Texture*, Vec2>> texts;
     for (const ui::Node& node : labels) {
         const Label& label = node.object->Require<Label>();
         texts.emplace_back(TextImage::TextureOf(LayOutText(label.GetText(), label.Style()), Screen::Scale()),
@@ -71,7 +70,7 @@ double DrawRatio() {
     };
     const auto bare = [&] {
         SDL_RenderClear(Screen::Backend());
-        SDL_Texture* texture = coin.TextureAt(Screen::Scale());
+        const Texture* texture = coin.TextureAt(Screen::Scale());
         for (int i = 0; i < kSprites; ++i)
             BareCopy(texture, camera.WorldToScreen(Vec3::From(Orbit(i, frame))), -i - frame);
         for (const auto& [text, center] : texts) BareCopy(text, center, 0);

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <span>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -35,10 +36,6 @@ struct Box {
     }
 };
 constexpr Box kWholeBox{{0, 0}, {1, 1}};
-
-// For each texture with clear parts, the boxes of it, in shares of its size, outside which it is wholly clear. Quads
-// leave the rest out, which would blend to nothing, however the texture is filtered.
-std::unordered_map<SDL_Texture*, std::vector<Box>> inkedParts;
 
 // The texture is cut into square cells, at most this many across; a cell is kept if it, or a texel beside it, has
 // any colour.
@@ -118,6 +115,122 @@ std::vector<Box> InkedParts(SDL_Surface& surface) {
     return boxes;
 }
 
+// A square texture that small pictures share. It is cut into shelves, rows as high as the pictures in them, each with
+// the runs of its width that are free. A picture takes a run of the first shelf of its height class that has room, or
+// starts a shelf; a shelf left empty takes any class no higher than itself.
+struct Page {
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        // Free runs, as first column and width, in order and never touching.
+        std::vector<std::pair<int, int>> free;
+    };
+
+    SDL_Texture* texture = nullptr;
+    bool shared = false;
+    int pictures = 0;
+    std::vector<Shelf> shelves;
+};
+
+constexpr int kPageSide = 2048;
+// A picture more than this across, or high, has a page of its own: it would leave little room for others.
+constexpr int kLargestShared = 512;
+// Around each picture on a shared page, a texel wide, its own edge again, so that filtering at its edge reads what it
+// would on a texture of its own.
+constexpr int kGutter = 1;
+constexpr int kShelfStep = 8;
+
+std::vector<std::unique_ptr<Page>> pages;
+
+bool IsFree(const Page::Shelf& shelf) {
+    return shelf.free.size() == 1 && shelf.free[0].second == kPageSide;
+}
+
+// Takes `width` columns from a shelf of at least `height` rows, on the pages there are, or else on a new one.
+std::optional<std::pair<Page*, SDL_Point>> Place(int width, int height) {
+    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const auto take = [&](Page& page, Page::Shelf& shelf) -> std::optional<std::pair<Page*, SDL_Point>> {
+        for (auto run = shelf.free.begin(); run != shelf.free.end(); ++run) {
+            if (run->second < width) continue;
+            const SDL_Point at{run->first, shelf.y};
+            run->first += width;
+            run->second -= width;
+            if (run->second == 0) shelf.free.erase(run);
+            ++page.pictures;
+            return std::pair{&page, at};
+        }
+        return std::nullopt;
+    };
+    for (const auto& page : pages) {
+        if (!page->shared) continue;
+        std::vector<Page::Shelf>& shelves = page->shelves;
+        for (size_t index = 0; index < shelves.size(); ++index) {
+            if (IsFree(shelves[index]) && shelves[index].height > shelfHeight) {
+                const Page::Shelf rest{
+                    shelves[index].y + shelfHeight, shelves[index].height - shelfHeight, {{0, kPageSide}}};
+                shelves[index].height = shelfHeight;
+                shelves.insert(shelves.begin() + ptrdiff_t(index) + 1, rest);
+            }
+            if (shelves[index].height != shelfHeight) continue;
+            if (auto placed = take(*page, shelves[index])) return placed;
+        }
+        const int top = page->shelves.empty() ? 0 : page->shelves.back().y + page->shelves.back().height;
+        if (top + shelfHeight <= kPageSide) {
+            page->shelves.push_back({top, shelfHeight, {{0, kPageSide}}});
+            return take(*page, page->shelves.back());
+        }
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(Screen::Backend(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide);
+    if (!texture) return std::nullopt;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    Page& page = *pages.emplace_back(std::make_unique<Page>(Page{texture, true, 0, {}}));
+    page.shelves.push_back({0, shelfHeight, {{0, kPageSide}}});
+    return take(page, page.shelves.back());
+}
+
+// The surface in the texture format of the pages, with its edge repeated around it.
+SurfacePtr WithGutter(SDL_Surface& surface) {
+    const SurfacePtr converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    SurfacePtr framed(SDL_CreateRGBSurfaceWithFormat(0, surface.w + 2 * kGutter, surface.h + 2 * kGutter, 32,
+                                                     SDL_PIXELFORMAT_ARGB8888));
+    if (!converted || !framed || SDL_LockSurface(converted.get()) != 0) return nullptr;
+    if (SDL_LockSurface(framed.get()) != 0) {
+        SDL_UnlockSurface(converted.get());
+        return nullptr;
+    }
+    const auto row = [](SDL_Surface& of, int y) {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(of.pixels) + ptrdiff_t{y} * of.pitch);
+    };
+    for (int y = 0; y < framed->h; ++y) {
+        const uint32_t* from = row(*converted, std::clamp(y - kGutter, 0, surface.h - 1));
+        uint32_t* to = row(*framed, y);
+        std::fill(to, to + kGutter, from[0]);
+        std::copy(from, from + surface.w, to + kGutter);
+        std::fill(to + kGutter + surface.w, to + framed->w, from[surface.w - 1]);
+    }
+    SDL_UnlockSurface(framed.get());
+    SDL_UnlockSurface(converted.get());
+    return framed;
+}
+
+}  // namespace
+}  // namespace Painter
+
+struct Texture {
+    Painter::Page* page = nullptr;
+    // Where the picture lies on its page, in pixels, and in shares of the page's size.
+    SDL_Rect part{};
+    Vec2 origin;
+    Vec2 size{1, 1};
+    // The boxes of the picture, in shares of its size, outside which it is wholly clear. Quads leave the rest out,
+    // which would blend to nothing, however the texture is filtered. Empty where that saves nothing.
+    std::vector<Painter::Box> inked;
+};
+
+namespace Painter {
+namespace {
+
 // Shapes of one texture and blend mode in a row, drawn as one.
 struct Batch {
     SDL_Texture* texture = nullptr;
@@ -134,14 +247,18 @@ SDL_Color ToBytes(Color color) {
 SDL_Vertex VertexAt(const Brush& brush, SDL_Color color, const Rect& rect, const Rect& source, Vec2 unit) {
     const Vec2 point = brush.toScreen * (rect.origin + rect.size * unit);
     const Vec2 texel = source.origin + source.size * unit;
-    return {{point.x, point.y}, color, {Clamp01(texel.x), Clamp01(texel.y)}};
+    const Vec2 onPage = brush.texture
+                            ? brush.texture->origin + brush.texture->size * Vec2{Clamp01(texel.x), Clamp01(texel.y)}
+                            : Vec2{Clamp01(texel.x), Clamp01(texel.y)};
+    return {{point.x, point.y}, color, {onPage.x, onPage.y}};
 }
 
 void Triangles(const Brush& brush, std::span<const SDL_Vertex> vertices) {
     const SDL_BlendMode mode = brush.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (brush.texture != batch.texture || mode != batch.mode) {
+    SDL_Texture* texture = brush.texture ? brush.texture->page->texture : nullptr;
+    if (texture != batch.texture || mode != batch.mode) {
         Flush();
-        batch.texture = brush.texture;
+        batch.texture = texture;
         batch.mode = mode;
     }
     for (size_t corner = 0; corner + 2 < vertices.size(); corner += 3) {
@@ -167,12 +284,33 @@ void Flush() {
 
 TexturePtr Upload(const SurfacePtr& surface) {
     ++uploadCount;
-    TexturePtr texture(surface ? SDL_CreateTextureFromSurface(Screen::Backend(), surface.get()) : nullptr);
-    if (texture) {
-        std::vector<Box> inked = InkedParts(*surface);
-        if (!inked.empty()) inkedParts[texture.get()] = std::move(inked);
+    if (!surface || surface->w <= 0 || surface->h <= 0) return nullptr;
+    TexturePtr texture(new Texture);
+    const int width = surface->w + 2 * kGutter;
+    const int height = surface->h + 2 * kGutter;
+    const SurfacePtr framed = width <= kLargestShared && height <= kLargestShared ? WithGutter(*surface) : nullptr;
+    const auto placed = framed ? Place(width, height) : std::nullopt;
+    if (placed) {
+        const auto [page, at] = *placed;
+        texture->page = page;
+        texture->part = {at.x + kGutter, at.y + kGutter, surface->w, surface->h};
+        const SDL_Rect area{at.x, at.y, width, height};
+        SDL_UpdateTexture(page->texture, &area, framed->pixels, framed->pitch);
+        texture->origin = Vec2{float(texture->part.x), float(texture->part.y)} / float(kPageSide);
+        texture->size = Vec2{float(surface->w), float(surface->h)} / float(kPageSide);
+    } else {
+        SDL_Texture* own = SDL_CreateTextureFromSurface(Screen::Backend(), surface.get());
+        if (!own) return nullptr;
+        texture->page = pages.emplace_back(std::make_unique<Page>(Page{own, false, 1, {}})).get();
+        texture->part = {0, 0, surface->w, surface->h};
     }
+    texture->inked = InkedParts(*surface);
     return texture;
+}
+
+SDL_Texture* PageOf(const Texture& texture, SDL_Rect& part) {
+    part = texture.part;
+    return texture.page->texture;
 }
 
 int UploadCount() {
@@ -214,12 +352,11 @@ void Quad(const Brush& brush, const Rect& rect, const Rect& source) {
     // Only the inked parts of the texture. An upright quad only, whose cut edges lie on the very same pixel rows and
     // columns wherever they meet; turned, a corner of one part on the edge of another could leave a pixel out.
     const bool upright = brush.toScreen.IsUpright();
-    const auto inked = brush.texture && upright ? inkedParts.find(brush.texture) : inkedParts.end();
-    if (inked != inkedParts.end() && source.size.x > 0 && source.size.y > 0) {
+    if (brush.texture && upright && !brush.texture->inked.empty() && source.size.x > 0 && source.size.y > 0) {
         parts.clear();
         const auto share = [&](Vec2 texel) { return (texel - source.origin) / source.size; };
         float shown = 0;
-        for (const Box& box : inked->second) {
+        for (const Box& box : brush.texture->inked) {
             const Box part = Box{share(box.low), share(box.high)}.Intersection(kWholeBox);
             if (part.IsEmpty()) continue;
             parts.push_back(part);
@@ -292,8 +429,39 @@ void Sector(const Brush& brush, const Rect& rect, float share) {
 
 }  // namespace Painter
 
-void SdlDeleter::operator()(SDL_Texture* texture) const {
-    Painter::Flush();
-    Painter::inkedParts.erase(texture);
-    SDL_DestroyTexture(texture);
+void SdlDeleter::operator()(Texture* texture) const {
+    using namespace Painter;
+    // Shapes that wait may show it; once its place is free, another picture may take it.
+    Flush();
+    Page& page = *texture->page;
+    if (page.shared) {
+        const SDL_Rect& part = texture->part;
+        const auto shelf = std::ranges::find(page.shelves, part.y - kGutter, &Page::Shelf::y);
+        const std::pair<int, int> run{part.x - kGutter, part.w + 2 * kGutter};
+        auto& free = shelf->free;
+        auto next = free.insert(std::ranges::lower_bound(free, run), run);
+        if (next + 1 != free.end() && next->first + next->second == (next + 1)->first) {
+            next->second += (next + 1)->second;
+            free.erase(next + 1);
+        }
+        if (next != free.begin() && (next - 1)->first + (next - 1)->second == next->first) {
+            (next - 1)->second += next->second;
+            free.erase(next);
+        }
+        // An empty shelf joins the empty ones beside it; empty shelves at the top are no shelves at all.
+        if (IsFree(*shelf)) {
+            auto first = shelf;
+            while (first != page.shelves.begin() && IsFree(*(first - 1))) --first;
+            auto last = shelf + 1;
+            while (last != page.shelves.end() && IsFree(*last)) ++last;
+            first->height = (last - 1)->y + (last - 1)->height - first->y;
+            page.shelves.erase(first + 1, last);
+        }
+        if (!page.shelves.empty() && IsFree(page.shelves.back())) page.shelves.pop_back();
+    }
+    delete texture;
+    if (--page.pictures == 0) {
+        SDL_DestroyTexture(page.texture);
+        std::erase_if(pages, [&](const std::unique_ptr<Page>& held) { return held.get() == &page; });
+    }
 }

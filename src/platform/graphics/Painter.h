@@ -6,19 +6,22 @@
 
 #include "platform/base/Math.h"
 
+struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Texture;
+// A picture on the graphics card. Small ones share pages, so that shapes of different pictures draw in one batch.
+struct Texture;
 
 struct SdlDeleter {
     void operator()(SDL_Surface* surface) const;
-    void operator()(SDL_Texture* texture) const;
+    void operator()(Texture* texture) const;
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
-using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
+using TexturePtr = std::unique_ptr<Texture, SdlDeleter>;
 
 // How shapes are put on the screen. Without a texture they are plain colour.
 struct Brush {
-    SDL_Texture* texture = nullptr;
+    const Texture* texture = nullptr;
     Affine toScreen;
     Color color;
     bool additive = false;
@@ -29,6 +32,8 @@ namespace Painter {
 inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
 
 TexturePtr Upload(const SurfacePtr& surface);
+// The page that holds the texture, and where on it, in pixels: for drawing it past the painter.
+SDL_Texture* PageOf(const Texture& texture, SDL_Rect& part);
 // How many pictures and texts have been rasterised; an idle screen adds none.
 int UploadCount();
 // The screen area, in pixels, of all the shapes drawn so far, clipping aside.

@@ -59,7 +59,7 @@ void ParticleSystem::Draw(const Affine& toScreen, Color tint) const {
     if (particles_.empty() || !settings.sprite) return;
     const Vec2 shape = settings.sprite.Size() / settings.sprite.Size().x;
     const float largest = settings.size.high * std::max(1.f, settings.endScale) * kPixelsPerUnit;
-    SDL_Texture* texture = settings.sprite.TextureAt(RasterScale(toScreen) * largest / settings.sprite.Size().x);
+    const Texture* texture = settings.sprite.TextureAt(RasterScale(toScreen) * largest / settings.sprite.Size().x);
     const Vec3 position = Host().Position();
     const Affine fromWorld =
         (Affine{(Host().TransformPoint({1, 0, 0}) - position).XY(), (Host().TransformPoint({0, 1, 0}) - position).XY()})

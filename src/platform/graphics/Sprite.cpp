@@ -170,7 +170,7 @@ void Sprite::Draw(Brush brush, Rect rect, float pixelsPerUnit, SpriteFill fill) 
     }
 }
 
-SDL_Texture* Sprite::TextureAt(float scale) const {
+const Texture* Sprite::TextureAt(float scale) const {
     if (!data_) return nullptr;
     const float longest = std::max(data_->size.x, data_->size.y);
     scale = std::clamp(scale, 16 / longest, kLargestTexture / longest);

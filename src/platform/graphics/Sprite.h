@@ -42,7 +42,7 @@ public:
     // Draws into a rectangle of the brush's space, in which y points down and a unit is `pixelsPerUnit` pixels.
     void Draw(Brush brush, Rect rect, float pixelsPerUnit, SpriteFill fill = {}) const;
     // A texture of about `scale` times the sprite's size, made on first use.
-    SDL_Texture* TextureAt(float scale) const;
+    const Texture* TextureAt(float scale) const;
     SurfacePtr Rasterise(float scale) const;
 
     static void DropTextures();

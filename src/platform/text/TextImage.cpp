@@ -153,7 +153,7 @@ void Draw(const TextLayout& layout, Brush brush, float pixelsPerUnit) {
         Painter::Quad(brush, {-Vec2{raster.margin, raster.margin} / pixelsPerUnit, raster.size / pixelsPerUnit});
 }
 
-SDL_Texture* TextureOf(const TextLayout& layout, float pixelsPerUnit) {
+const Texture* TextureOf(const TextLayout& layout, float pixelsPerUnit) {
     return RasterOf(layout, pixelsPerUnit).texture.get();
 }
 
