@@ -386,6 +386,16 @@ TEST_F(Ui, PicturesThatSharePagesShowOnlyThemselves) {
         }
         EXPECT_EQ(picture.At({98, 140}), Color::Hex(0x000000));
     }
+    // A picture drawn and given up, whose place another takes before the screen is read, still shows.
+    Painter::Clear(Color::Hex(0x000000));
+    TexturePtr alone = plain(0xffff0000, 21, 21);
+    Painter::Quad({alone.get(), {}, {1, 1, 1}}, {{100, 100}, {40, 40}});
+    alone.reset();
+    alone = plain(0xffffffff, 21, 21);
+    Painter::Quad({alone.get(), {}, {1, 1, 1}}, {{300, 100}, {40, 40}});
+    const Picture picture = Screen::Read();
+    EXPECT_EQ(picture.At({120, 120}), Color::Hex(0xff0000));
+    EXPECT_EQ(picture.At({320, 120}), Color::Hex(0xffffff));
 }
 
 // A full text cache makes room by dropping what was drawn longest ago, so that a popup's texts are still there when it
