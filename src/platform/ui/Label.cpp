@@ -52,8 +52,14 @@ bool Label::LacksGlyphs() {
 }
 
 Vec2 Label::NaturalSize(float maxWidth) {
-    const Vec2 size = LayOutText(text_, style_, wraps_ ? maxWidth - SideRoom(style_) : kUnbounded).size;
+    const Vec2 size = wraps_ ? LayOutText(text_, style_, maxWidth - SideRoom(style_)).size : OneLine().size;
     return {size.x + SideRoom(style_), size.y};
+}
+
+const TextLayout& Label::OneLine() {
+    if (!isOneLine_) layout_ = LayOutText(text_, style_, kUnbounded);
+    isOneLine_ = true;
+    return layout_;
 }
 
 void Label::Draw(const Target& target) {
@@ -66,6 +72,7 @@ void Label::Draw(const Target& target) {
 
 void Label::Changed() {
     fittedFor_.reset();
+    isOneLine_ = false;
     Box::Of(Host()).Invalidate();
 }
 
@@ -77,9 +84,15 @@ void Label::FitInto(Vec2 size) {
     const auto share = [&] {
         return std::min((size.x + 1) / (layout_.size.x + side + 0.01f), size.y * 1.1f / layout_.size.y);
     };
-    for (shrink_ = 1;; shrink_ -= kShrinkStep) {
-        layout_ = LayOutText(text_, style_, wraps_ ? size.x / shrink_ - side : kUnbounded);
-        if (!wraps_ || share() >= shrink_ || shrink_ < kLeastReadableShrink) break;
+    shrink_ = 1;
+    if (!wraps_) {
+        OneLine();
+        shrink_ = std::min(shrink_, share());
+        return;
+    }
+    for (;; shrink_ -= kShrinkStep) {
+        layout_ = LayOutText(text_, style_, size.x / shrink_ - side);
+        if (share() >= shrink_ || shrink_ < kLeastReadableShrink) break;
     }
     shrink_ = std::min(shrink_, share());
 }

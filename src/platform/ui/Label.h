@@ -33,11 +33,15 @@ public:
 private:
     void Changed();
     void FitInto(Vec2 size);
+    // The text laid out on one line, as a label that does not wrap is measured and drawn.
+    const TextLayout& OneLine();
 
     std::string text_;
     TextStyle style_;
     bool wraps_ = false;
     TextLayout layout_;
+    // Whether `layout_` is the text on one line.
+    bool isOneLine_ = false;
     std::optional<Vec2> fittedFor_;
     float shrink_ = 1;
 };
