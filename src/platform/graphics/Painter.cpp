@@ -247,9 +247,8 @@ SDL_Color ToBytes(Color color) {
 SDL_Vertex VertexAt(const Brush& brush, SDL_Color color, const Rect& rect, const Rect& source, Vec2 unit) {
     const Vec2 point = brush.toScreen * (rect.origin + rect.size * unit);
     const Vec2 texel = source.origin + source.size * unit;
-    const Vec2 onPage = brush.texture
-                            ? brush.texture->origin + brush.texture->size * Vec2{Clamp01(texel.x), Clamp01(texel.y)}
-                            : Vec2{Clamp01(texel.x), Clamp01(texel.y)};
+    const Vec2 clamped{Clamp01(texel.x), Clamp01(texel.y)};
+    const Vec2 onPage = brush.texture ? brush.texture->origin + brush.texture->size * clamped : clamped;
     return {{point.x, point.y}, color, {onPage.x, onPage.y}};
 }
 
