@@ -98,6 +98,16 @@ TEST(TextLayout, GivesEachScriptItsFace) {
     EXPECT_TRUE(LayOutText("\U0010FFFD", {}).lacksGlyphs);
 }
 
+TEST(TextLayout, HanTextTakesTheFaceOfTheLanguageChosenSinceItWasLaidOut) {
+    const auto hanFace = [] { return LayOutText("汉字", {}).lines.at(0).runs.at(0).face; };
+    using enum Fonts::Face;
+    for (const auto [traditional, face] :
+         {std::pair{false, SimplifiedHan}, {true, TraditionalHan}, {false, SimplifiedHan}}) {
+        Fonts::SetLanguageFont("", traditional);
+        EXPECT_EQ(hanFace(), face) << traditional;
+    }
+}
+
 TEST_F(Ui, RowsShareTheRoomAndFollowTheWindow) {
     Ref<Box> fixed, one, three;
     Show({ui::Row(

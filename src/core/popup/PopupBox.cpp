@@ -122,8 +122,12 @@ std::vector<PopupBoxType> PopupBox::OpenTypes() const {
 }
 
 GameObject* PopupBox::FindOrMakeLayer(PopupCanvasType layer) {
-    GameObject* existing = GameObject::FindWithTag(EnumName(layer));
-    return existing ? existing : Resources::Instantiate("PopupBox/" + EnumName(layer));
+    const std::string tag = EnumName(layer);
+    Ref<GameObject>& known = layers_.at(size_t(std::ranges::find(kLayers, layer) - kLayers.begin()));
+    if (known && known->IsActiveInTree() && known->tag == tag) return known.Get();
+    GameObject* existing = GameObject::FindWithTag(tag);
+    known = existing ? existing : Resources::Instantiate("PopupBox/" + tag);
+    return known.Get();
 }
 
 // The shade belongs to the topmost popup of the layer that wants one.

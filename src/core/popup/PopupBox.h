@@ -47,8 +47,10 @@ private:
         std::string Name() const { return EnumName(type) + "(Clone)"; }
     };
 
-    static GameObject* FindOrMakeLayer(PopupCanvasType layer);
+    GameObject* FindOrMakeLayer(PopupCanvasType layer);
     void ShadeLayer(GameObject* layer) const;
 
     std::vector<PopupBoxBaseActive> activePopupboxs;
+    // The layer found last for each type, so that showing a popup need not search the whole scene.
+    std::array<Ref<GameObject>, kLayers.size()> layers_;
 };

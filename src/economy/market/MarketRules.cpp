@@ -59,23 +59,29 @@ std::vector<NFTData> LimitedList(std::span<const NFTMetaData> range, const std::
 
 namespace {
 
-// Sorted stably by the key. Each item moves once: sorting the items themselves would move every text in them many
-// times over, and the lists hold hundreds.
+// The places of the items, sorted stably by the key. Items are copied once, in the end, in this order: sorting the
+// items themselves would move every text in them many times over, and the lists hold hundreds.
 template <class Key>
-std::vector<NFTData> SortedBy(std::vector<NFTData> list, Key key) {
-    std::vector<size_t> order(list.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::ranges::stable_sort(order, {}, [&](size_t index) { return std::invoke(key, list[index]); });
-    std::vector<NFTData> sorted;
-    sorted.reserve(list.size());
-    for (const size_t index : order) sorted.push_back(std::move(list[index]));
-    return sorted;
+void SortStably(std::vector<size_t>& order, const std::vector<NFTData>& list, Key key) {
+    const auto keyAt = [&](size_t index) { return std::invoke(key, list[index]); };
+    // The lists mostly come in order already.
+    if (!std::ranges::is_sorted(order, {}, keyAt)) std::ranges::stable_sort(order, {}, keyAt);
+}
+
+std::vector<NFTData> Picked(const std::vector<NFTData>& list, const std::vector<size_t>& order) {
+    std::vector<NFTData> picked;
+    picked.reserve(order.size());
+    for (const size_t index : order) picked.push_back(list[index]);
+    return picked;
 }
 
 }  // namespace
 
-std::vector<NFTData> ByPrice(std::vector<NFTData> list) {
-    return SortedBy(std::move(list), &NFTData::price);
+std::vector<NFTData> ByPrice(const std::vector<NFTData>& list) {
+    std::vector<size_t> order(list.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    SortStably(order, list, &NFTData::price);
+    return Picked(list, order);
 }
 
 bool IsOnSale(const std::vector<NFTData>& today, int nftID) {
@@ -99,23 +105,24 @@ std::vector<NFTData> Apply(const std::vector<NFTData>& list, Filter filter, ESor
     const bool unfiltered = !filter.AnyGrade() && !filter.AnyClass();
     filter.Complete();
     // Filtered first, then sorted stably, which keeps the same order as the other way round.
-    std::vector<NFTData> shown;
-    for (const NFTData& item : list) {
-        if (unfiltered || Passes(item, filter)) shown.push_back(item);
+    std::vector<size_t> order;
+    order.reserve(list.size());
+    for (size_t index = 0; index < list.size(); ++index) {
+        if (unfiltered || Passes(list[index], filter)) order.push_back(index);
     }
-    shown = ByPrice(std::move(shown));
+    SortStably(order, list, &NFTData::price);
     const auto uid = [](const NFTData& item) { return item.metaData.properties.uid; };
     switch (sort) {
         case ESort::LPrice: break;
-        case ESort::HPrice: std::ranges::reverse(shown); break;
-        case ESort::LID: shown = SortedBy(std::move(shown), uid); break;
+        case ESort::HPrice: std::ranges::reverse(order); break;
+        case ESort::LID: SortStably(order, list, uid); break;
         case ESort::HID:
-            shown = SortedBy(std::move(shown), uid);
-            std::ranges::reverse(shown);
+            SortStably(order, list, uid);
+            std::ranges::reverse(order);
             break;
         default: return {};
     }
-    return shown;
+    return Picked(list, order);
 }
 
 StatRange Bounds(const std::vector<GradeStatRange>& grades, ENFTSlimeStatType type) {

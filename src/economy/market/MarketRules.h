@@ -24,7 +24,7 @@ std::vector<NFTData> SaleList(std::span<const NFTMetaData> range, const std::vec
 std::vector<NFTData> LimitedList(std::span<const NFTMetaData> range, const std::vector<NFTLegendSellList>& legends,
                                  const std::vector<NFTGradeCost>& costs);
 // Cheapest first; equal prices keep their order.
-std::vector<NFTData> ByPrice(std::vector<NFTData> list);
+std::vector<NFTData> ByPrice(const std::vector<NFTData>& list);
 bool IsOnSale(const std::vector<NFTData>& today, int nftID);
 
 struct StatRange {

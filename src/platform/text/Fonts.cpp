@@ -45,6 +45,7 @@ using FontPtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
 std::string languageFont;
 Face hanFace = Face::SimplifiedHan;
+int generation = 0;
 std::array<std::unordered_map<std::string, float>, kFaces.size()> widths;
 
 std::array<FontFile, kFaces.size()> LocateFiles() {
@@ -75,7 +76,12 @@ bool Provides(Face face, char32_t character) {
 
 void SetLanguageFont(std::string_view resourcePath, bool traditionalHan) {
     languageFont = resourcePath;
-    hanFace = traditionalHan ? Face::TraditionalHan : Face::SimplifiedHan;
+    const Face chosen = traditionalHan ? Face::TraditionalHan : Face::SimplifiedHan;
+    if (std::exchange(hanFace, chosen) != chosen) ++generation;
+}
+
+int Generation() {
+    return generation;
 }
 
 std::string_view LanguageFont() {

@@ -14,6 +14,8 @@ enum class Face { Latin, Thai, Devanagari, SimplifiedHan, TraditionalHan, Korean
 // characters.
 void SetLanguageFont(std::string_view resourcePath, bool traditionalHan);
 std::string_view LanguageFont();
+// Changes whenever characters may get other faces than before.
+int Generation();
 
 // Marks and joiners stay with the face before them. False for a character that no face has.
 bool FindFace(char32_t character, Face& face);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <unordered_map>
 
 #include <unicode/brkiter.h>
 
@@ -14,6 +15,8 @@ constexpr float kLineHeight = 1.3f;
 constexpr float kBaseline = 1.01f;
 // A text must fit again into the width that was measured for it.
 constexpr float kSlack = 0.5f;
+// Texts laid out before, which popups and lists show again and again. All go when there are more.
+constexpr size_t kKeptLayouts = 4096;
 
 using Characters = std::span<const Markup::Character>;
 
@@ -124,9 +127,29 @@ std::string KeyOf(const TextLayout& layout) {
     return key;
 }
 
+// Equal for the same text, style and width while characters get the same faces.
+std::string RequestKey(std::string_view text, const TextStyle& style, float maxWidth) {
+    std::string key(text);
+    const auto append = [&](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    key += '\0';
+    append(style.size);
+    append(style.color);
+    append(style.gradientBottom.has_value());
+    append(style.gradientBottom.value_or(Color()));
+    append(style.outlined);
+    append(style.outlineColor);
+    append(style.align);
+    append(maxWidth);
+    append(Fonts::Generation());
+    return key;
+}
+
 }  // namespace
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, float maxWidth) {
+    static std::unordered_map<std::string, TextLayout> laidOut;
+    std::string request = RequestKey(text, style, maxWidth);
+    if (const auto found = laidOut.find(request); found != laidOut.end()) return found->second;
     TextLayout layout{style};
     Typesetter typesetter(layout, maxWidth);
     const std::vector<Markup::Character> characters = Markup::Parse(text);
@@ -137,6 +160,8 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, float maxWi
         start = end + 1;
     }
     layout.key = KeyOf(layout);
+    if (laidOut.size() >= kKeptLayouts) laidOut.clear();
+    laidOut.emplace(std::move(request), layout);
     return layout;
 }
 
