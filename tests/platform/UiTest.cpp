@@ -136,6 +136,37 @@ TEST_F(Ui, LabelsWrapOrShrinkAndReportWhatCannotBeRead) {
     EXPECT_TRUE(crushed->Overflows());
 }
 
+TEST_F(Ui, ALaterPageIsMadeOnceWhenItFirstShowsAndThenLaidOut) {
+    int made = 0;
+    Ref<GameObject> page;
+    Ref<Label> title;
+    {
+        // As a screen is made, so that the page meets its finished tree.
+        const CreationScope scope;
+        ui::Canvas(GameObject::Create("Canvas"), 0,
+                   {ui::Later([&] {
+                        ++made;
+                        return ui::Column({ui::Label(title, "Codex").Height(40)}).Gap(8);
+                    })
+                        .Bind(page)
+                        .Size(400, 300)
+                        .Hidden()});
+    }
+    engine->RunFrame();
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(title);
+
+    page->SetActive(true);
+    engine->RunFrame();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->Host().GetBox()->Size().y, 40);
+    EXPECT_EQ(page->Children().size(), 1u);
+
+    page->SetActive(false);
+    page->SetActive(true);
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(Ui, AButtonNeedsPressAndReleaseOnItself) {
     Ref<Button> button;
     Ref<GameObject> cover;

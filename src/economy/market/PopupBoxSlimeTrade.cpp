@@ -131,7 +131,9 @@ void PopupBoxSlimeTrade::OnFinishAnim(bool finished) {
     });
 }
 
+// The market page is made when it first shows, with fresh filters and the list as it stands then.
 void PopupBoxSlimeTrade::OnClickFilterApply() {
+    if (!nftMarketSlimeList) return;
     MarketRules::Filter filter{.grades = SGradeSelect->Checks<4>(), .classes = SClasSelect->Checks<6>()};
     if (filter.AnyGrade() && !filter.AnyClass()) SClasSelect->SelectAll();
     if (filter.AnyClass() && !filter.AnyGrade()) SGradeSelect->SelectAll();
@@ -141,6 +143,7 @@ void PopupBoxSlimeTrade::OnClickFilterApply() {
 }
 
 void PopupBoxSlimeTrade::OnClickFilterReset() {
+    if (!nftMarketSlimeList) return;
     SClasSelect->Init();
     SGradeSelect->Init();
     nftMarketSlimeList->UpdateList(MarketRules::ByPrice(sellTodayList));

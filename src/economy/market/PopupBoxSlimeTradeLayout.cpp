@@ -41,9 +41,16 @@ void PopupBoxSlimeTrade::Build() {
     const ui::Node panels = ui::Stack({
                                           BuildDashboard().Bind(objDashboard).Fill(),
                                           BuildLimited().Bind(objLimited).Fill(),
-                                          BuildMarket().Bind(objMarket).Fill(),
-                                          BuildCodex().Bind(objCodex).Fill(),
-                                          BuildTrade().Bind(objTrade).Fill(),
+                                          // Most visits stay on the first pages.
+                                          ui::Later([this] {
+                                              const ui::Node market = BuildMarket();
+                                              OnClickFilterReset();
+                                              return market;
+                                          })
+                                              .Bind(objMarket)
+                                              .Fill(),
+                                          ui::Later([this] { return BuildCodex(); }).Bind(objCodex).Fill(),
+                                          ui::Later([this] { return BuildTrade(); }).Bind(objTrade).Fill(),
                                       })
                                 .Fill();
     ui::Dialog(*this, Str::MarketTitle,

@@ -108,6 +108,29 @@ Node Stack(const Nodes& children) {
     return Container("Stack", Flow::Stack, children);
 }
 
+namespace {
+
+class BuiltWhenShown : public Component {
+public:
+    explicit BuiltWhenShown(std::function<Node()> build) : build_(std::move(build)) {}
+
+protected:
+    void OnEnable() override {
+        if (build_) std::exchange(build_, {})().Fill().Into(Host());
+    }
+
+private:
+    std::function<Node()> build_;
+};
+
+}  // namespace
+
+Node Later(std::function<Node()> build) {
+    const Node node = Stack({}).Name("Later");
+    node.object->Add<BuiltWhenShown>(std::move(build));
+    return node;
+}
+
 Node Row(const Nodes& children) {
     return Container("Row", Flow::Row, children);
 }

@@ -38,6 +38,9 @@ Node Column(const Nodes& children);
 Node Grid(int columns, Vec2 cellSize, const Nodes& children);
 // Takes the room that is left along a row or column.
 Node Spacer();
+// A stack that makes its content the first time it shows: for the pages of a screen that most visits never open.
+// Declared, as every node is, while its screen is made, a page that starts hidden is made only when it shows.
+Node Later(std::function<Node()> build);
 // Columns on a ground: the cream window, a sunken well within it, a white tile, and the dark plate of a HUD.
 Node Panel(const Nodes& children);
 Node Inset(const Nodes& children);
