@@ -21,6 +21,11 @@ int CombatPower(const NFTStats& stats, int cpValue) {
     return RoundToInt((float(cpValue) / 100 + 1) * (endurance * strike));
 }
 
+const std::shared_ptr<const NFTMetaData>& BlankMetaData() {
+    static const auto blank = std::make_shared<const NFTMetaData>();
+    return blank;
+}
+
 const NFTMetaData* FindMetaData(const std::vector<NFTMetaData>& table, int uid) {
     return FindIf(table, [&](const NFTMetaData& row) { return row.properties.uid == uid; });
 }

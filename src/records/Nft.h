@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -74,11 +75,15 @@ struct PSellNFTList {
     std::vector<NFTMetaData> sellNFTList;
 };
 
-// One NFT as an item of the market and the collection.
+// The metadata of no NFT, which an item has until it is given its own.
+const std::shared_ptr<const NFTMetaData>& BlankMetaData();
+
+// One NFT as an item of the market and the collection. The lists that hold an item share its metadata: they are
+// copied, sorted and filtered whole, and the market's hold hundreds.
 struct NFTData {
     int nftID = 0;
     std::string CID;
-    NFTMetaData metaData;
+    std::shared_ptr<const NFTMetaData> metaData = BlankMetaData();
     bool isLoadDone = false;
     int price = 0;
 };

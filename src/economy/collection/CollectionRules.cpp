@@ -18,7 +18,7 @@ std::vector<NFTData> OfClasses(const std::vector<NFTData>& list, const std::vect
     for (const auto& [slimeClass, on] : classes) {
         if (!on) continue;
         for (const NFTData& item : list) {
-            if (item.metaData.properties.property == slimeClass) shown.push_back(item);
+            if (item.metaData->properties.property == slimeClass) shown.push_back(item);
         }
     }
     return shown;

@@ -26,7 +26,7 @@ void UICollectSlimeSlot::Build() {
 
 void UICollectSlimeSlot::InitSmileData(const NFTData& nftData) {
     _nftData = nftData;
-    slimeImg->Init(nftData.metaData.properties);
+    slimeImg->Init(nftData.metaData->properties);
     txSerial->SetText(Format("#{0}", nftData.nftID));
 }
 
@@ -173,7 +173,7 @@ void PopupBoxSlimeCollection::Select(const NFTData& data) {
 
 void PopupBoxSlimeCollection::InitSlimeSlot() {
     if (!curData) return;
-    const NFTProperties& nft = curData->metaData.properties;
+    const NFTProperties& nft = curData->metaData->properties;
     ImgSlime->Init(nft);
     txUID->SetText(Format("#{0}", nft.uid));
     txSkillDes->SetText(SkillInfo(nft).Description());

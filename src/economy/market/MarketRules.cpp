@@ -11,7 +11,9 @@ namespace MarketRules {
 
 NFTData MakeItem(const NFTMetaData& row, const std::vector<NFTGradeCost>& costs) {
     const NFTGradeCost* cost = FindBy(costs, &NFTGradeCost::Grade, row.properties.grade);
-    return {.nftID = row.properties.uid, .metaData = row, .price = cost ? cost->Cost : 0};
+    return {.nftID = row.properties.uid,
+            .metaData = std::make_shared<const NFTMetaData>(row),
+            .price = cost ? cost->Cost : 0};
 }
 
 namespace {
@@ -26,7 +28,7 @@ bool Within(int value, const StatRange& range) {
 }
 
 bool Passes(const NFTData& item, const Filter& filter) {
-    const NFTProperties& nft = item.metaData.properties;
+    const NFTProperties& nft = item.metaData->properties;
     if (!IsIndexOf(filter.grades, nft.grade - 1) || !filter.grades[size_t(nft.grade - 1)]) return false;
     if (!IsIndexOf(filter.classes, nft.property - 1) || !filter.classes[size_t(nft.property - 1)]) return false;
     return std::ranges::all_of(filter.ranges,
@@ -111,7 +113,7 @@ std::vector<NFTData> Apply(const std::vector<NFTData>& list, Filter filter, ESor
         if (unfiltered || Passes(list[index], filter)) order.push_back(index);
     }
     SortStably(order, list, &NFTData::price);
-    const auto uid = [](const NFTData& item) { return item.metaData.properties.uid; };
+    const auto uid = [](const NFTData& item) { return item.metaData->properties.uid; };
     switch (sort) {
         case ESort::LPrice: break;
         case ESort::HPrice: std::ranges::reverse(order); break;

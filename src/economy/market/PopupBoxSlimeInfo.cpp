@@ -84,7 +84,7 @@ void PopupBoxSlimeInfo::Build() {
 void PopupBoxSlimeInfo::OnStart() {
     UserManager& user = UserManager::Ins();
     PlayFabManager& backend = PlayFabManager::Ins();
-    const NFTProperties& nft = param->nftData.metaData.properties;
+    const NFTProperties& nft = param->nftData.metaData->properties;
     // Without a linked wallet there is no balance to ask for, and the cover already says that a wallet is needed.
     if (user.IsWalletLinked()) backend.GetTokenBalanceReq();
 
@@ -136,7 +136,7 @@ void PopupBoxSlimeInfo::OnClickBuy() {
 void PopupBoxSlimeInfo::OnConfirmBuy(const std::string& privateKey) {
     if (privateKey.empty()) return;
     UserManager& user = UserManager::Ins();
-    const NFTProperties& nft = param->nftData.metaData.properties;
+    const NFTProperties& nft = param->nftData.metaData->properties;
     user.LoadingSetActive(true);
     PlayFabManager::Ins().GetBuyNFTReq(privateKey, user.walletAccountID, std::to_string(nft.uid));
     user.buyNFTGrade = nft.grade;

@@ -19,7 +19,7 @@ ui::Node NFTCardBase::Picture() {
 
 void NFTCardBase::ShowItem(const NFTData& item) {
     _nftData = item;
-    const NFTProperties& nft = item.metaData.properties;
+    const NFTProperties& nft = item.metaData->properties;
     slimeImageSet->Init(nft);
     txNumber->SetText(Format("#{0}", item.nftID));
     imgNumber->SetSprite(ui::Skin("Button", SlimeLook::ClassTone(nft.property)));
@@ -54,6 +54,7 @@ void UINFTSlimeFrame::Build() {
 void UINFTSlimeFrame::InitData(const NFTData& item) {
     ShowItem(item);
     txBreedCount->SetText("0");
-    const NFTGradeCost* cost = FindBy(TitleTable<NFTGradeCost>(), &NFTGradeCost::Grade, item.metaData.properties.grade);
+    const NFTGradeCost* cost =
+        FindBy(TitleTable<NFTGradeCost>(), &NFTGradeCost::Grade, item.metaData->properties.grade);
     txCost->SetText(FormatNumber(cost ? cost->Cost : 0));
 }

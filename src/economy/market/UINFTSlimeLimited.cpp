@@ -21,7 +21,7 @@ void UINFTSlimeLimited::Build() {
 
 void UINFTSlimeLimited::InitData(const NFTData& item) {
     ShowItem(item);
-    txCost->SetText(FormatNumber(GradeCost(item.metaData.properties.grade)));
+    txCost->SetText(FormatNumber(GradeCost(item.metaData->properties.grade)));
     const bool onSale = MarketRules::IsOnSale(UserManager::Ins().todayNFTSellLists, item.nftID);
     objLock->SetActive(!onSale);
     txRemain->SetText(onSale ? "1" : "0");

@@ -11,8 +11,8 @@ public:
     void Build();
 
     // The picture, serial, grade and class of an item, and then its stats, skill and bonus.
-    void InitDefaultInfo(const NFTData& data) { portrait->Show(data.metaData.properties); }
-    void InitBasicInfo(const NFTData& data) { ShowAbilities(data.metaData.properties); }
+    void InitDefaultInfo(const NFTData& data) { portrait->Show(data.metaData->properties); }
+    void InitBasicInfo(const NFTData& data) { ShowAbilities(data.metaData->properties); }
     void InitBasicInfo(const NFTMetaData& data);
     void InitBasicInfo(const ArenaSlimeInfo& data);
 
