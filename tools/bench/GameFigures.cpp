@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <numeric>
 
 #include <unistd.h>
 
@@ -7,6 +10,7 @@
 #include "core/popup/PopupBox.h"
 #include "driver/Driver.h"
 #include "platform/base/Format.h"
+#include "platform/base/Lists.h"
 #include "platform/graphics/Screen.h"
 #include "records/Inventory.h"
 
@@ -125,52 +129,82 @@ bool PopupStands() {
     return PopupBox::Ins().GetPopupCount() > 0 && !PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxLoading);
 }
 
+// The fastest time of each frame of a sequence over several runs of it. Timing noise only ever adds time, and it
+// falls on the frames of a run unevenly, so the fastest of each frame leaves less of it than the fastest whole run.
+class FastestFrames {
+public:
+    void Add(const std::vector<double>& run) {
+        fastest_.resize(std::max(fastest_.size(), run.size()), 1e9);
+        for (size_t frame = 0; frame < run.size(); ++frame) fastest_[frame] = std::min(fastest_[frame], run[frame]);
+    }
+    double Sum() const { return std::accumulate(fastest_.begin(), fastest_.end(), 0.0); }
+
+private:
+    std::vector<double> fastest_;
+};
+
+std::vector<double> TimedFrames(Driver& driver, int count) {
+    std::vector<double> times;
+    for (int frame = 0; frame < count; ++frame) times.push_back(FastestOf(1, [&] { DrawnFrame(driver); }));
+    return times;
+}
+
 // What opening the slowest popup costs, in drawn lobby frames: the frames from the release of the tap until it stands,
 // and two more, beyond what the same frames cost without the opening. A frame before it shows, while the lobby waits
 // for the backend's answer, would have been a lobby frame; of the frames after, all but one would have looked as it
 // stands. So the frame that first shows it counts whole, and so does the loading popup. Each popup is opened once
-// first, so that only later openings count. Each opening is set against lobby frames drawn just before it and timed
-// as its standing frames are: the machine's speed drifts by a third within a run, and a lobby frame timed once at the
-// start weighs on every door as the machine was then. They show the menu page that holds the popup's button, as the
-// screen does when it is tapped.
+// first, so that only later openings count. Around each of them a lobby frame is drawn just before it, and the
+// standing frames after it, with the menu page open that holds the popup's button, as the screen does when it is
+// tapped. Each frame counts with the fastest time it took over the openings: the openings of one popup lie within a
+// second or two, and the machine's speed drifts more slowly than that. The lobby and standing frames are timed as
+// often as the opening, so that each of the three keeps as much noise as the others.
 double PopupOpenFrames() {
     constexpr int kFramesAfter = 2;
     constexpr int kMostFrames = 60;
-    constexpr int kOpenings = 8;
-    constexpr int kTimings = 5;
+    constexpr int kOpenings = 16;
     Driver driver;
     LobbyPlayer(driver);
     double slowest = 0;
     for (const auto& [page, button] : kLobbyDoors) {
-        double cost = 1e9;
+        // The frames, by how many of them wait for the backend and how many there are: a popup that stood a frame
+        // earlier in one opening than in another opened otherwise, and each way counts apart.
+        struct Way {
+            FastestFrames lobby;
+            FastestFrames opening;
+            FastestFrames standing;
+        };
+        std::map<std::pair<int, int>, Way> ways;
         for (int opening = 0; opening < kOpenings; ++opening) {
             driver.RunLine(Format("tap {0}", page));
             driver.RunLine("wait 1");
-            const double lobby = FastestOf(kTimings, [&] { DrawnFrame(driver); });
+            const std::vector<double> lobby = TimedFrames(driver, 1);
             const Vec2 point = driver.Reach(button);
             Input::Post({InputEvent::Kind::PointerDown, point});
             DrawnFrame(driver);
             Input::Post({InputEvent::Kind::PointerUp, point});
-            int frames = 0;
+            std::vector<double> frames;
             int waiting = 0;
-            const double opened = FastestOf(1, [&] {
-                while (frames < kMostFrames && (frames == 0 || !PopupStands())) {
-                    DrawnFrame(driver);
-                    ++frames;
-                    waiting += !PopupShows();
-                }
-                for (int frame = 0; frame < kFramesAfter; ++frame) DrawnFrame(driver);
-            });
+            while (Count(frames) < kMostFrames && (frames.empty() || !PopupStands())) {
+                frames.push_back(FastestOf(1, [&] { DrawnFrame(driver); }));
+                waiting += !PopupShows();
+            }
             if (!PopupStands()) throw std::runtime_error(std::string(button) + " opened nothing");
-            frames += kFramesAfter;
+            std::ranges::copy(TimedFrames(driver, kFramesAfter), std::back_inserter(frames));
             driver.RunLine("wait 1");
-            // Timed as a whole, as the opening is, so that a busy machine weighs on both alike.
-            const double standing = FastestOf(kTimings, [&] {
-                for (int frame = waiting + 1; frame < frames; ++frame) DrawnFrame(driver);
-            });
-            if (opening > 0) cost = std::min(cost, (opened - waiting * lobby - standing) / lobby);
+            const std::vector<double> standing = TimedFrames(driver, Count(frames) - waiting - 1);
+            if (opening > 0) {
+                Way& way = ways[{waiting, Count(frames)}];
+                way.lobby.Add(lobby);
+                way.opening.Add(frames);
+                way.standing.Add(standing);
+            }
             PopupBox::Ins().AllClose();
             driver.RunLine("wait 1");
+        }
+        double cost = 1e9;
+        for (const auto& [shape, way] : ways) {
+            const double lobby = way.lobby.Sum();
+            cost = std::min(cost, (way.opening.Sum() - shape.first * lobby - way.standing.Sum()) / lobby);
         }
         slowest = std::max(slowest, cost);
     }
