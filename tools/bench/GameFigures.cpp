@@ -143,9 +143,13 @@ private:
     std::vector<double> fastest_;
 };
 
+double FrameTime(Driver& driver) {
+    return FastestOf(1, [&] { DrawnFrame(driver); });
+}
+
 std::vector<double> TimedFrames(Driver& driver, int count) {
     std::vector<double> times;
-    for (int frame = 0; frame < count; ++frame) times.push_back(FastestOf(1, [&] { DrawnFrame(driver); }));
+    for (int frame = 0; frame < count; ++frame) times.push_back(FrameTime(driver));
     return times;
 }
 
@@ -185,7 +189,7 @@ double PopupOpenFrames() {
             std::vector<double> frames;
             int waiting = 0;
             while (Count(frames) < kMostFrames && (frames.empty() || !PopupStands())) {
-                frames.push_back(FastestOf(1, [&] { DrawnFrame(driver); }));
+                frames.push_back(FrameTime(driver));
                 waiting += !PopupShows();
             }
             if (!PopupStands()) throw std::runtime_error(std::string(button) + " opened nothing");

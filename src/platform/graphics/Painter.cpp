@@ -61,8 +61,7 @@ std::vector<Box> InkedParts(SDL_Surface& surface) {
     std::vector<char> rowInked(static_cast<size_t>(columns));
     if (SDL_LockSurface(&surface) != 0) return {};
     for (int y = 0; y < surface.h; ++y) {
-        const auto* texels = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) +
-                                                               ptrdiff_t{y} * surface.pitch);
+        const uint32_t* texels = PixelRow(surface, y);
         std::ranges::fill(rowInked, 0);
         bool any = false;
         for (int x = 0; x < surface.w; ++x) {
@@ -199,12 +198,9 @@ SurfacePtr WithGutter(SDL_Surface& surface) {
         SDL_UnlockSurface(converted.get());
         return nullptr;
     }
-    const auto row = [](SDL_Surface& of, int y) {
-        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(of.pixels) + ptrdiff_t{y} * of.pitch);
-    };
     for (int y = 0; y < framed->h; ++y) {
-        const uint32_t* from = row(*converted, std::clamp(y - kGutter, 0, surface.h - 1));
-        uint32_t* to = row(*framed, y);
+        const uint32_t* from = PixelRow(*converted, std::clamp(y - kGutter, 0, surface.h - 1));
+        uint32_t* to = PixelRow(*framed, y);
         std::fill(to, to + kGutter, from[0]);
         std::copy(from, from + surface.w, to + kGutter);
         std::fill(to + kGutter + surface.w, to + framed->w, from[surface.w - 1]);
@@ -305,6 +301,10 @@ TexturePtr Upload(const SurfacePtr& surface) {
     }
     texture->inked = InkedParts(*surface);
     return texture;
+}
+
+uint32_t* PixelRow(const SDL_Surface& surface, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + ptrdiff_t{y} * surface.pitch);
 }
 
 SDL_Texture* PageOf(const Texture& texture, SDL_Rect& part) {

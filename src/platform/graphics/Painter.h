@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -32,6 +33,8 @@ namespace Painter {
 inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
 
 TexturePtr Upload(const SurfacePtr& surface);
+// The pixels of a row of a locked surface of 32 bits a pixel.
+uint32_t* PixelRow(const SDL_Surface& surface, int y);
 // The page that holds the texture, and where on it, in pixels: for drawing it past the painter.
 SDL_Texture* PageOf(const Texture& texture, SDL_Rect& part);
 // How many pictures and texts have been rasterised; an idle screen adds none.

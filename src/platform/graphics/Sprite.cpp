@@ -94,8 +94,7 @@ bool IsOpaqueInside(SDL_Surface* surface, Vec2 low = {}, Vec2 high = {}) {
     const int bottom = surface->h - std::max(1, int(std::ceil(high.y)));
     bool opaque = alpha != 0 && left < right && top < bottom;
     for (int y = top; opaque && y < bottom; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                            ptrdiff_t{y} * surface->pitch);
+        const uint32_t* row = Painter::PixelRow(*surface, y);
         for (int x = left; opaque && x < right; ++x) opaque = (row[x] & alpha) == alpha;
     }
     SDL_UnlockSurface(surface);

@@ -36,10 +36,6 @@ struct Glyphs {
     int y;
 };
 
-uint32_t* Row(const SDL_Surface& surface, int y) {
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + ptrdiff_t{y} * surface.pitch);
-}
-
 uint32_t Pack(Color color) {
     const auto byte = [](float channel) { return uint32_t(std::lround(Clamp01(channel) * 255)); };
     return byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
@@ -50,8 +46,8 @@ void Paint(SDL_Surface& image, const Glyphs& glyphs, ColorOfRow colorOfRow) {
     if (!glyphs.mask) return;
     for (int y = std::max(0, glyphs.y); y < std::min(image.h, glyphs.y + glyphs.mask->h); ++y) {
         const Color color = colorOfRow(y);
-        const uint32_t* mask = Row(*glyphs.mask, y - glyphs.y);
-        uint32_t* pixels = Row(image, y);
+        const uint32_t* mask = Painter::PixelRow(*glyphs.mask, y - glyphs.y);
+        uint32_t* pixels = Painter::PixelRow(image, y);
         for (int x = std::max(0, glyphs.x); x < std::min(image.w, glyphs.x + glyphs.mask->w); ++x) {
             const float coverage = float(mask[x - glyphs.x] >> 24) / 255 * color.a;
             if (coverage == 0) continue;

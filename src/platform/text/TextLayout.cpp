@@ -110,17 +110,21 @@ private:
     float maxWidth_;
 };
 
+// Keys hold the bytes of the values that tell texts apart.
+template <class... Values>
+void AppendBytes(std::string& key, const Values&... values) {
+    (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+}
+
 std::string KeyOf(const TextLayout& layout) {
     std::string key;
-    const auto add = [&](const auto&... values) {
-        (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
-    };
     const TextStyle& style = layout.style;
-    add(style.color, style.gradientBottom.value_or(style.color), style.outlined, style.outlineColor, style.align);
+    AppendBytes(key, style.color, style.gradientBottom.value_or(style.color), style.outlined, style.outlineColor,
+                style.align);
     for (const TextLayout::Line& line : layout.lines) {
-        add(line.baseline);
+        AppendBytes(key, line.baseline);
         for (const TextLayout::Run& run : line.runs) {
-            add(run.face, run.size, run.color.value_or(style.color));
+            AppendBytes(key, run.face, run.size, run.color.value_or(style.color));
             key += run.text;
         }
     }
@@ -130,17 +134,9 @@ std::string KeyOf(const TextLayout& layout) {
 // Equal for the same text, style and width while characters get the same faces.
 std::string RequestKey(std::string_view text, const TextStyle& style, float maxWidth) {
     std::string key(text);
-    const auto append = [&](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
     key += '\0';
-    append(style.size);
-    append(style.color);
-    append(style.gradientBottom.has_value());
-    append(style.gradientBottom.value_or(Color()));
-    append(style.outlined);
-    append(style.outlineColor);
-    append(style.align);
-    append(maxWidth);
-    append(Fonts::Generation());
+    AppendBytes(key, style.size, style.color, style.gradientBottom.has_value(), style.gradientBottom.value_or(Color()),
+                style.outlined, style.outlineColor, style.align, maxWidth, Fonts::Generation());
     return key;
 }
 
