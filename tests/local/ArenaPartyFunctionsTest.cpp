@@ -9,7 +9,7 @@ namespace {
 using namespace local;
 using testing::ElementsAre;
 
-constexpr int kRentalLimit = 500, kRentalExpired = 501, kNoBuffToDraw = 511;
+constexpr int kRentalLimit = 500, kRentalExpired = 501, kNoBuffToDraw = 511, kBuffFeeChanged = 512;
 
 // A player whose wallet holds the first two NFTs, with the rental fee of 10 and the extension fee of 5 slime stones.
 class ArenaPartyFunctions : public LocalBackendTest {
@@ -100,24 +100,27 @@ TEST_F(ArenaPartyFunctions, OnlyAnExpiredRentalIsExtendedAndOnlyARentalIsReturne
     EXPECT_THAT(PartyIds(), ElementsAre(owned));
 }
 
-TEST_F(ArenaPartyFunctions, BuffsCostWhatTheTablesSayWhateverTheClientSends) {
+TEST_F(ArenaPartyFunctions, BuffsCostTheTablesFeeAndOnlyWhenTheRequestNamesIt) {
     client.SetBalance(ECurrency::OR, 800);
-    const auto open = [&] {
-        return client.Call(EServerFunction::OpenArenaBuff, {{"currencyType", "OR"}, {"openFee", 1}}).code;
+    const auto open = [&](const char* currency, int fee) {
+        return client.Call(EServerFunction::OpenArenaBuff, {{"currencyType", currency}, {"openFee", fee}}).code;
     };
-    const auto restore = [&] {
-        return client.Call(EServerFunction::RestoreArenaBuff, {{"currencyType", "OR"}, {"restoreFee", 1}}).code;
+    const auto restore = [&](int fee) {
+        return client.Call(EServerFunction::RestoreArenaBuff, {{"currencyType", "OR"}, {"restoreFee", fee}}).code;
     };
     const auto lock = [&](int slot) { return client.Call(EServerFunction::LockBuff, {{"Slot", slot}}); };
-    ASSERT_EQ(open(), 0);
+    EXPECT_EQ(open("OR", 1), kBuffFeeChanged);
+    EXPECT_EQ(open("SA", 300), kBuffFeeChanged);
+    ASSERT_EQ(open("OR", 300), 0);
     EXPECT_EQ(client.Balance(ECurrency::OR), 500);
-    EXPECT_EQ(open(), kNotEnoughDarazadezu.number);
+    EXPECT_EQ(open("OR", 600), kNotEnoughDarazadezu.number);
     EXPECT_EQ(client.Balance(ECurrency::OR), 500);
 
     EXPECT_TRUE(lock(1).Get<ArenaBuffInfo>("BuffInfo").Lock);
-    EXPECT_EQ(restore(), kNoBuffToDraw);
+    EXPECT_EQ(restore(350), kNoBuffToDraw);
     EXPECT_FALSE(lock(1).Get<ArenaBuffInfo>("BuffInfo").Lock);
-    EXPECT_EQ(restore(), 0);
+    EXPECT_EQ(restore(350), kBuffFeeChanged);
+    EXPECT_EQ(restore(200), 0);
     EXPECT_EQ(client.Balance(ECurrency::OR), 300);
     EXPECT_EQ(lock(9).code, kBadRequest.number);
 }
