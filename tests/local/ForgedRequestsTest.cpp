@@ -99,6 +99,16 @@ Forgery Other(std::string_view name, std::function<Operation(const World&)> requ
             .code = int(error)};
 }
 
+Forgery Raw(std::string name, std::string_view operation, std::function<Json(const World&)> request, int code) {
+    return {.name = std::move(name), .operation = std::string(operation), .request = std::move(request), .code = code};
+}
+
+// The display name is the wallet link.
+Forgery Linking(std::string_view name, std::function<std::string(const World&)> wallet, BackendErrorCode error) {
+    return Other<op::UpdateUserTitleDisplayName>(
+        name, [wallet](const World& world) { return op::UpdateUserTitleDisplayName{wallet(world)}; }, error);
+}
+
 Forgery Missing(Forgery row, std::string check) {
     row.missing = std::move(check);
     return row;
@@ -185,7 +195,8 @@ const std::vector<Forgery>& Forgeries() {
         Cloud("NoSuchMap", GameStart, Start({.map = 999}), kBadRequest.number),
         Cloud("UnownedBoost", GameStart, Start({.oriBoost = true}), kNotOwned.number),
         Cloud("KickStartWithoutSlots", GameStart, Start({.kickStart = true}), kNotOwned.number),
-        Missing(Cloud("UnwatchedVideo", GameStart, Start({.ads = true}), kAnyRefusal), "a video that the ad stand-in rewarded"),
+        Missing(Cloud("UnwatchedVideo", GameStart, Start({.ads = true}), kAnyRefusal),
+                "a video that the ad stand-in rewarded"),
         Cloud("OthersRun", GameEnd, [](W w) { return End(w.otherRun); }, kNoOpenRun),
         Cloud("PaidRunAgain", GameEnd, [](W w) { return End(w.paidRun); }, kNoOpenRun),
         Cloud("NegativeRound", GameEnd, [](W w) { return End(w.openRun, "-1"); }, kBadCount.number),
@@ -229,7 +240,8 @@ const std::vector<Forgery>& Forgeries() {
         Cloud("OthersSlime", StartTraining, [](W w) { return Training(ToJsonText(std::vector{w.otherSerial})); },
               kNotOwned.number),
         Cloud("NobodysSlime", StartTraining, Training("[999999]"), kNotOwned.number),
-        Cloud("SameSlimeTwice", StartTraining, [](W w) { return Training(ToJsonText(std::vector{w.mySerial, w.mySerial})); },
+        Cloud("SameSlimeTwice", StartTraining,
+              [](W w) { return Training(ToJsonText(std::vector{w.mySerial, w.mySerial})); },
               kBadRequest.number),
         Cloud("TooMany", StartTraining, Training("[1, 2, 3, 4]"), kBadCount.number),
         Cloud("NoSlime", StartTraining, Training("[]"), kBadCount.number),
@@ -241,6 +253,7 @@ const std::vector<Forgery>& Forgeries() {
         Cloud("Huge", SpinRoulette, {{"spinCount", kHuge}}, kBadCount.number),
         Cloud("BeyondInt", SpinRoulette, {{"spinCount", "2147483648"}}, kBadRequest.number),
         Cloud("Text", SpinRoulette, {{"spinCount", "one"}}, kBadRequest.number),
+        Cloud("Fraction", SpinRoulette, {{"spinCount", 0.5}}, kBadRequest.number),
         Cloud("OwnFee", SpinRoulette, {{"spinCount", 1}, {"RouletteSpinFee", 0}}, kNotEnoughDarazadezu.number),
         Cloud("Read", GetRouletteInfo, Parameters{}, kAnswered),
         Cloud("Zero", StartExpedition, {{"Count", 0}}, kBadCount.number),
@@ -319,7 +332,8 @@ const std::vector<Forgery>& Forgeries() {
         Cloud("NoSuchSlot", LockBuff, {{"Slot", 99}}, kBadRequest.number),
         Cloud("ZeroSlot", LockBuff, {{"Slot", 0}}, kBadRequest.number),
         Cloud("TextSlot", LockBuff, {{"Slot", "first"}}, kBadRequest.number),
-        Cloud("OthersSlime", SetArenaParty, [](W w) { return Parameters{{"Ids", ToJsonText(std::vector{w.otherSlime})}}; },
+        Cloud("OthersSlime", SetArenaParty,
+              [](W w) { return Parameters{{"Ids", ToJsonText(std::vector{w.otherSlime})}}; },
               kNotOwned.number),
         Cloud("OthersRental", SetArenaParty,
               [](W w) { return Parameters{{"Ids", ToJsonText(std::vector{w.mySlime, w.otherRental})}}; },
@@ -369,34 +383,28 @@ const std::vector<Forgery>& Forgeries() {
         Cloud("NeverSent", RefreshArenaInfo, Parameters{}, kUnknownFunction.number),
 
         // The operations beside the cloud functions.
-        {.name = "ExecuteFunction_AsOthersEntity",
-         .operation = std::string(op::ExecuteFunction::kRecordName),
-         .request =
-             [](W w) {
-                 return ToJson(op::ExecuteFunction{.Entity = {w.otherEntity},
-                                                   .FunctionName = EnumName(SpinRoulette),
-                                                   .FunctionParameter = Parameters{{"spinCount", 1}}});
-             },
-         .code = int(BackendErrorCode::NotAuthorized)},
-        {.name = "ExecuteFunction_NoSuchFunction",
-         .operation = std::string(op::ExecuteFunction::kRecordName),
-         .request = [](W) { return Json(Parameters{{"FunctionName", "GrantEverything"}}); },
-         .code = kUnknownFunction.number},
-        Other<op::UpdateUserTitleDisplayName>("OthersWallet", [](W w) { return op::UpdateUserTitleDisplayName{w.otherWallet}; },
-                                              BackendErrorCode::NameNotAvailable),
-        Other<op::UpdateUserTitleDisplayName>("OthersEntity", [](W w) { return op::UpdateUserTitleDisplayName{w.otherEntity}; },
-                                              BackendErrorCode::InvalidParams),
-        Other<op::UpdateUserTitleDisplayName>("NotAWallet", [](W) { return op::UpdateUserTitleDisplayName{"Forger"}; },
-                                              BackendErrorCode::InvalidParams),
-        Other<op::UpdateUserTitleDisplayName>("BannedWallet", [](W w) { return op::UpdateUserTitleDisplayName{w.bannedWallet}; },
-                                              BackendErrorCode::InvalidParams),
-        Missing(Other<op::UpdateUserTitleDisplayName>("UnapprovedWallet",
-                                                      [](W w) { return op::UpdateUserTitleDisplayName{w.spareWallet}; },
-                                                      BackendErrorCode::InvalidParams),
+        Raw("ExecuteFunction_AsOthersEntity", op::ExecuteFunction::kRecordName,
+            [](W w) {
+                return ToJson(op::ExecuteFunction{.Entity = {w.otherEntity},
+                                                  .FunctionName = EnumName(SpinRoulette),
+                                                  .FunctionParameter = Parameters{{"spinCount", 1}}});
+            },
+            int(BackendErrorCode::NotAuthorized)),
+        Raw("ExecuteFunction_NoSuchFunction", op::ExecuteFunction::kRecordName,
+            [](W) { return Json(Parameters{{"FunctionName", "GrantEverything"}}); }, kUnknownFunction.number),
+        Raw("ExecuteFunction_ParametersNotAnObject", op::ExecuteFunction::kRecordName,
+            [](W) { return CloudRequest(SpinRoulette, {}).Set("FunctionParameter", "spinCount=1"); },
+            kBadRequest.number),
+        Raw("GrantItemsToUser_NotServed", "GrantItemsToUser",
+            [](W) { return Json(Parameters{{"ItemIds", Json::Array{"qv.sapphire6500"}}}); },
+            int(BackendErrorCode::InvalidParams)),
+        Linking("OthersWallet", [](W w) { return w.otherWallet; }, BackendErrorCode::NameNotAvailable),
+        Linking("OthersEntity", [](W w) { return w.otherEntity; }, BackendErrorCode::InvalidParams),
+        Linking("NotAWallet", [](W) { return "Forger"; }, BackendErrorCode::InvalidParams),
+        Linking("BannedWallet", [](W w) { return w.bannedWallet; }, BackendErrorCode::InvalidParams),
+        Missing(Linking("UnapprovedWallet", [](W w) { return w.spareWallet; }, BackendErrorCode::InvalidParams),
                 "the wallet app's approval and the wallet-change rule"),
-        Missing(Other<op::UpdateUserTitleDisplayName>("NobodysWallet",
-                                                      [](W) { return op::UpdateUserTitleDisplayName{kNobodysWallet}; },
-                                                      BackendErrorCode::InvalidParams),
+        Missing(Linking("NobodysWallet", [](W) { return kNobodysWallet; }, BackendErrorCode::InvalidParams),
                 "the wallet app's approval and the wallet-change rule"),
         Other<op::UpdateUserData>("BackendsKey",
                                   [](W) { return op::UpdateUserData{{{"UserInfo", R"({"bestRound": 999})"}}}; },
