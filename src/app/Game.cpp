@@ -42,7 +42,7 @@ void ProvideServices(const Options& options) {
     Services::Provide<FacebookLogin>(std::make_shared<local::LocalFacebookLogin>());
     Services::Provide<FirebaseAuth>(std::make_shared<local::LocalAuth>(options.engine.userFolder));
     Services::Provide<DynamicLinks>(links);
-    Services::Provide<Store>(std::make_shared<local::LocalStore>());
+    Services::Provide<Store>(std::make_shared<local::LocalStore>(backend));
     GameObject::Create("WalletApp").Add<local::WalletApp>(backend, links);
 }
 

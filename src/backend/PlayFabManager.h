@@ -91,7 +91,7 @@ public:
     void TutoDoneReq(ETutorial eTutorial);
 
     void BuyItemCurrencyReq(int shopUID);
-    void ShopBuySaveReq(int shopUID);
+    void ShopBuySaveReq(int shopUID, const std::string& receipt);
     void NickNameCreateReq(const std::string& nickName);
     void DailyQuestReq(const std::vector<int>& questId);
     void DailyQuestRewardReq(int questId);

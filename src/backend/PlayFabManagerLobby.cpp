@@ -41,8 +41,9 @@ void PlayFabManager::BuyWithCurrency(int shopUID, std::function<void()> onBought
         .Send({Store("ShopBuyList", UserManager::Ins().shopBuyList), Then(announce), Then(std::move(onBought))});
 }
 
-// The store has taken the money by now, so the purchase events go out with the record.
-void PlayFabManager::ShopBuySaveReq(int shopUID) {
+// The store has taken the money by now, and the backend checks its receipt with the store. The purchase events go out
+// only once the backend has recorded the purchase.
+void PlayFabManager::ShopBuySaveReq(int shopUID, const std::string& receipt) {
     const auto announce = [this, shopUID] {
         OnShopBuySaveAck.Publish(true);
         GetUserInventory();
@@ -50,7 +51,7 @@ void PlayFabManager::ShopBuySaveReq(int shopUID) {
             UserManager::Ins().AppsFlyerShopBuyEventLog(row->ProductID, true);
         }
     };
-    CloudCall(EServerFunction::ShopBuySave, {{"ShopUID", shopUID}})
+    CloudCall(EServerFunction::ShopBuySave, {{"ShopUID", shopUID}, {"Receipt", receipt}})
         .Fails(OnShopBuySaveAck)
         .Send({Store("ShopBuyList", UserManager::Ins().shopBuyList), Then(announce)});
 }

@@ -231,10 +231,10 @@ TEST_F(AnswersTest, AStorePurchaseIsCountedOnceRecorded) {
     user.SetPatchType(EPatchType::Real);
     SetTable<ShopInfo>({{.ShopID = 10, .MoneyType = EMoneyType::USD, .Cost = 0.99f, .ProductID = "gems"}});
     Hear(client.OnShopBuySaveAck);
-    client.ShopBuySaveReq(10);
+    client.ShopBuySaveReq(10, "receipt");
     backend.Refuse(23);
     EXPECT_THAT(analytics.events, IsEmpty());
-    client.ShopBuySaveReq(10);
+    client.ShopBuySaveReq(10, "receipt");
     backend.Return({{"ShopBuyList", R"({"shopBuyDatas":[{"ShopUID":10}]})"}});
     EXPECT_THAT(heard, ElementsAre("false after popup", "true after popup"));
     EXPECT_THAT(analytics.events, ElementsAre("purchasing_first", "purchasing_gems"));

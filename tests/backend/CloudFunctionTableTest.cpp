@@ -115,8 +115,8 @@ TEST_F(CloudFunctionTableTest, SideFeatures) {
     const TrainingType training{2, 3};
     Check(client.OnBuyItemCurrencyAck,
           {"BuyItemCurrency", Req(&P::BuyItemCurrencyReq, 5), R"("ShopUID":5)", "BuyItemCurrencyAck", kPopupFirst});
-    Check(client.OnShopBuySaveAck,
-          {"ShopBuySave", Req(&P::ShopBuySaveReq, 5), R"("ShopUID":5)", "ShopBuySaveAck", kPopupFirst});
+    Check(client.OnShopBuySaveAck, {"ShopBuySave", Req(&P::ShopBuySaveReq, 5, "receipt"),
+                                    R"("ShopUID":5,"Receipt":"receipt")", "ShopBuySaveAck", kPopupFirst});
     Check(client.OnNickNameCreateAck,
           {"NickNameCreate", Req(&P::NickNameCreateReq, "Bo"), R"("NickName":"Bo")", "NickNameCreateAck", kPopupFirst});
     Check(client.OnDailyQuestAck, {"GetQuestInfo", Req(&P::DailyQuestReq, std::vector{1, 2}), R"("questId":"[1,2]")",

@@ -1,4 +1,5 @@
 #include "local/backend/ServerCode.h"
+#include "local/backend/StoreRecord.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Time.h"
 #include "platform/graphics/Sprite.h"
@@ -11,7 +12,7 @@ namespace {
 
 using namespace local;
 
-constexpr int kNotForSale = 600, kRowLocked = 601, kNoSuchMail = 610;
+constexpr int kNotForSale = 600, kRowLocked = 601, kNoPayment = 602, kPaymentUsed = 603, kNoSuchMail = 610;
 constexpr int kStarterPack = 1, kValuePack = 2, kHundredSapphires = 10, kTicketRefill = 17, kMineSlot = 19;
 
 class ShopBackend : public LocalBackendTest {
@@ -19,8 +20,20 @@ protected:
     static int Buy(TestClient& client, int shopId) {
         return client.Call(EServerFunction::BuyItemCurrency, {{"ShopUID", shopId}}).code;
     }
+    // The store's receipt of a payment for the product of that row, made out to the player.
+    static std::string Pay(TestClient& client, int shopId, const std::string& playerId) {
+        std::string receipt;
+        client.Edit([&](Context& context, Player&) {
+            const ShopInfo* row = FindBy(context.tables.Rows<ShopInfo>(), &ShopInfo::ShopID, shopId);
+            receipt = StoreRecord(context).Issue(playerId, row ? row->ProductID : "no product");
+        });
+        return receipt;
+    }
+    static int Redeem(TestClient& client, int shopId, const std::string& receipt) {
+        return client.Call(EServerFunction::ShopBuySave, {{"ShopUID", shopId}, {"Receipt", receipt}}).code;
+    }
     static int BuyInStore(TestClient& client, int shopId) {
-        return client.Call(EServerFunction::ShopBuySave, {{"ShopUID", shopId}}).code;
+        return Redeem(client, shopId, Pay(client, shopId, client.playerId));
     }
     static int Claim(TestClient& client, std::string_view itemId, const std::string& key = "") {
         return client.Call(EServerFunction::MailReceive, {{"ItemID", std::string(itemId)}, {"privateKey", key}}).code;
@@ -62,6 +75,34 @@ TEST_F(ShopBackend, StoreRowsUnlockTheirFollowUpAndSapphiresArriveAtOnce) {
     EXPECT_EQ(BuyInStore(client, kHundredSapphires), 0);
     EXPECT_EQ(Buy(client, kReviveShopId), 0);
     EXPECT_EQ(client.Balance(ECurrency::SA), 70);
+}
+
+// A row priced in money needs the store's receipt of this player's payment for that row's product, once.
+TEST_F(ShopBackend, AStoreRowIsGrantedOnlyForAnUnusedReceiptOfThisPlayersPayment) {
+    TestClient& client = SignIn();
+    TestClient& other = SignIn("second player");
+    client.SetBalance(ECurrency::SA, 0);
+    const std::string othersReceipt = Pay(other, kHundredSapphires, other.playerId);
+    const std::string receipt = Pay(client, kHundredSapphires, client.playerId);
+    const std::pair<std::string, std::string> forged[] = {
+        {"no receipt", ""},
+        {"made up", "00000000-0000-0000-0000-000000000000"},
+        {"another player's", othersReceipt},
+        {"another product's", Pay(client, kHundredSapphires + 5, client.playerId)},
+    };
+    for (const auto& [what, text] : forged) EXPECT_EQ(Redeem(client, kHundredSapphires, text), kNoPayment) << what;
+    EXPECT_EQ(client.Call(EServerFunction::ShopBuySave, {{"ShopUID", kHundredSapphires}}).code, kNoPayment);
+    EXPECT_EQ(client.Balance(ECurrency::SA), 0);
+
+    EXPECT_EQ(Redeem(client, kHundredSapphires, receipt), 0);
+    EXPECT_EQ(Redeem(client, kHundredSapphires, receipt), kPaymentUsed);
+    EXPECT_EQ(client.Balance(ECurrency::SA), 100);
+    // A refusal of the row's own rules leaves the receipt to be honoured later.
+    const std::string early = Pay(client, kValuePack, client.playerId);
+    EXPECT_EQ(Redeem(client, kValuePack, early), kRowLocked);
+    EXPECT_EQ(BuyInStore(client, kStarterPack), 0);
+    EXPECT_EQ(Redeem(client, kValuePack, early), 0);
+    EXPECT_EQ(Redeem(other, kHundredSapphires, othersReceipt), 0);
 }
 
 TEST_F(ShopBackend, LimitsLapseAtTheStartOfTheDayThatEndsTheirPeriod) {

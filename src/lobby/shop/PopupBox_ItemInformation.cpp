@@ -56,9 +56,11 @@ void PopupBox_ItemInformation::BuyWithSapphires() {
 // The store answers on a later frame, when this popup may be gone; the shop hears the outcome of the record.
 void PopupBox_ItemInformation::BuyInStore() {
     const int shopId = shopInfo.ShopID;
-    Services::Get<Store>().Purchase({shopInfo.ProductID, Tr(shopInfo.Title), PriceText(shopInfo)}, [shopId](bool paid) {
-        if (paid) {
-            PlayFabManager::Ins().ShopBuySaveReq(shopId);
+    const Store::Product product{shopInfo.ProductID, Tr(shopInfo.Title), PriceText(shopInfo),
+                                 UserManager::Ins().userNumber};
+    Services::Get<Store>().Purchase(product, [shopId](const std::optional<std::string>& receipt) {
+        if (receipt) {
+            PlayFabManager::Ins().ShopBuySaveReq(shopId, *receipt);
         } else {
             UserManager::Ins().OnShopDontouchPanel.Publish(false);
         }

@@ -1,13 +1,22 @@
 #pragma once
 
+#include <memory>
+
+#include "local/backend/LocalBackend.h"
 #include "platform/services/Store.h"
 
 namespace local {
 
-// Stands in for the app store with a `StoreSheet`, which charges nothing.
+// Stands in for the app store with a `StoreSheet`, which charges nothing. Each payment leaves a receipt in the store's
+// record, where the backend looks it up.
 class LocalStore : public Store {
 public:
-    void Purchase(const Product& product, std::function<void(bool)> done) override;
+    explicit LocalStore(std::shared_ptr<LocalBackend> backend) : backend_(std::move(backend)) {}
+
+    void Purchase(const Product& product, std::function<void(std::optional<std::string> receipt)> done) override;
+
+private:
+    std::shared_ptr<LocalBackend> backend_;
 };
 
 }  // namespace local

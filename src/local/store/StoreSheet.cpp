@@ -1,14 +1,25 @@
 #include "local/store/StoreSheet.h"
 
 #include "local/StandIn.h"
+#include "local/backend/StoreRecord.h"
 #include "local/store/LocalStore.h"
 #include "strings/Common.h"
 #include "strings/Shop.h"
 
 namespace local {
 
-void LocalStore::Purchase(const Product& product, std::function<void(bool)> done) {
-    ui::Root<StoreSheet>("StoreSheet", product, std::move(done));
+void LocalStore::Purchase(const Product& product, std::function<void(std::optional<std::string>)> done) {
+    const auto issue = [backend = backend_, product, done = std::move(done)](bool paid) {
+        std::optional<std::string> receipt;
+        // A payment that the record cannot keep has failed.
+        if (paid && !backend->Administer([&](Context& context) {
+                receipt = StoreRecord(context).Issue(product.playerId, product.productId);
+            })) {
+            receipt.reset();
+        }
+        if (done) done(receipt);
+    };
+    ui::Root<StoreSheet>("StoreSheet", product, issue);
 }
 
 void StoreSheet::Build() {

@@ -4,6 +4,7 @@
 #include "local/backend/Ledger.h"
 #include "local/backend/Player.h"
 #include "local/backend/ServerCode.h"
+#include "local/backend/StoreRecord.h"
 
 namespace local {
 
@@ -12,6 +13,7 @@ Functions AllFeatures() {
     Accounts::AddTables(functions);
     Player::AddTables(functions);
     Ledger::AddTables(functions);
+    StoreRecord::AddTables(functions);
     functions.AddComputedTable<ServerErrorCode>([](const auto&, DateTime) { return ServerCode::Table(); });
 
     RegisterAccountFunctions(functions);

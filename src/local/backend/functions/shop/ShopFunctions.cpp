@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "local/backend/Call.h"
+#include "local/backend/StoreRecord.h"
 #include "local/backend/functions/Features.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Math.h"
@@ -12,6 +13,8 @@ namespace {
 
 const ServerCode kNotForSale{600, Str::ShopUnknownRow};
 const ServerCode kRowLocked{601, Str::ShopRowLocked};
+const ServerCode kNoPayment{602, Str::ShopNoPayment};
+const ServerCode kPaymentUsed{603, Str::ShopPaymentUsed};
 
 constexpr std::string_view kPurchasesKey = "ShopBuyList";
 
@@ -70,9 +73,16 @@ void BuyItemCurrency(Call& call) {
     Sell(call, RequestedRow(call, EMoneyType::SA));
 }
 
-// The store stand-in charges nothing and so has no receipt to check; a hosted backend must check one here.
+// A row priced in money is sold only against the store's receipt of a payment by this player for its product, and
+// each receipt only once. A refusal of the row's own rules undoes the redemption with the rest.
 void ShopBuySave(Call& call) {
-    Sell(call, RequestedRow(call, EMoneyType::USD));
+    const ShopInfo& row = RequestedRow(call, EMoneyType::USD);
+    const auto receipt = call.Param<std::string>("Receipt", "");
+    StoreRecord store(call);
+    const std::optional<StoreReceipt> payment = store.Find(receipt);
+    Require(payment && payment->playerId == call.player.Id() && payment->productId == row.ProductID, kNoPayment);
+    Require(store.Redeem(receipt, call.player.Id()), kPaymentUsed);
+    Sell(call, row);
 }
 
 }  // namespace

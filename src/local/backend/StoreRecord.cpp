@@ -1,0 +1,35 @@
+#include "local/backend/StoreRecord.h"
+
+#include "local/backend/Functions.h"
+#include "platform/base/Uuid.h"
+
+namespace local {
+
+void StoreRecord::AddTables(Functions& functions) {
+    functions.AddTables(R"(
+        CREATE TABLE IF NOT EXISTS store_receipts (
+            receipt TEXT PRIMARY KEY,
+            player TEXT NOT NULL,
+            product TEXT NOT NULL,
+            paid INTEGER NOT NULL);
+        CREATE TABLE IF NOT EXISTS redeemed_receipts (
+            receipt TEXT PRIMARY KEY,
+            player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE))");
+}
+
+std::string StoreRecord::Issue(const std::string& playerId, const std::string& productId) {
+    const std::string receipt = NewUuid();
+    context_.db.Execute("INSERT INTO store_receipts VALUES (?, ?, ?, ?)", receipt, playerId, productId, context_.now);
+    return receipt;
+}
+
+std::optional<StoreReceipt> StoreRecord::Find(const std::string& receipt) const {
+    return context_.db.First<StoreReceipt>("SELECT player, product, paid FROM store_receipts WHERE receipt = ?",
+                                           receipt);
+}
+
+bool StoreRecord::Redeem(const std::string& receipt, const std::string& playerId) {
+    return context_.db.Execute("INSERT OR IGNORE INTO redeemed_receipts VALUES (?, ?)", receipt, playerId) > 0;
+}
+
+}  // namespace local
