@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
 #include "core/scenes/LoadManager.h"
@@ -194,6 +196,35 @@ TEST_F(Lobby, TheAccountScreenCopiesWhatItShows) {
     EXPECT_EQ(Application::Clipboard(), "Bloop");
     Play({"tap btCopy[1]"});
     EXPECT_EQ(Application::Clipboard(), UserManager::Ins().userNumber);
+}
+
+// The play-time marks count from the latest arrival in the lobby, also after a sign-out and a new sign-in in the same
+// process. Only a Real build sends them, so the player signs up by e-mail there.
+class PlayTime : public GameTest {
+protected:
+    std::vector<std::string> Marks() {
+        std::vector<std::string> marks;
+        std::ifstream file(driver.GetOptions().engine.userFolder + "/analytics.log");
+        for (std::string line; std::getline(file, line);) {
+            const std::string event = Json::Parse(line)["event"].AsString();
+            if (event.starts_with("playtime_")) marks.push_back(event);
+        }
+        return marks;
+    }
+};
+
+TEST_F(PlayTime, TheMarksCountFromTheLatestArrival) {
+    Play({"restart --patch-type real", "include tests/journeys/steps/accept-terms.drive", "tap btAuthFirebase",
+          "tap btRegister", "include tests/journeys/steps/sign-up-by-email.drive", "tap btYes", "tap InboxCard/btClose",
+          "include tests/journeys/steps/email-sign-in.drive", "tap btYes", "tap btVerify", "until popup PopupBoxYes",
+          "tap btYes", "tap btSignIn", "include tests/journeys/steps/choose-nickname.drive", "tap btOnClickNo",
+          "until scene Lobby", "wait 185"});
+    EXPECT_THAT(Marks(), ElementsAre("playtime_1", "playtime_3"));
+    Play({"include tests/journeys/steps/sign-out.drive", "include tests/journeys/steps/email-sign-in.drive",
+          "tap btOnClickNo", "until scene Lobby", "wait 45"});
+    EXPECT_THAT(Marks(), ElementsAre("playtime_1", "playtime_3")) << "nothing is sent twice";
+    Play({"wait 20"});
+    EXPECT_THAT(Marks(), ElementsAre("playtime_1", "playtime_3", "playtime_1"));
 }
 
 }  // namespace

@@ -188,9 +188,10 @@ void LoginManager::GoToLobby() {
     AdPopcornManager::Ins().LoadRewardVideoAds();
     UserManager& user = UserManager::Ins();
     user.isLogout = false;
+    // The play-time marks count from this arrival, and their first check runs at once.
+    user.firstLoginTime = user.nowTime();
     user.ServerCour();
     user.AppsFlyerEventLog(EAppFlyerLog::login, ToLower(EnumName(PlayFabManager::AuthType())));
-    user.firstLoginTime = user.nowTime();
     LoadManager::beforeScene = SceneType::Login;
     LoadManager::nextScene = SceneType::Lobby;
     Scenes::Load(EnumName(SceneType::Lobby));
