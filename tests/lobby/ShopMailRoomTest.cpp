@@ -121,6 +121,21 @@ TEST_F(LinkedRoom, AFailedReadClosesTheLoadingPopup) {
     Play({"until popup PopupBoxYes", "tap btYes", "until gone PopupBoxLoading"});
 }
 
+// The room says that no slimes live here only once their list has been read.
+TEST_F(LinkedRoom, AFailedSlimeReadDoesNotSayThatNoSlimesLiveHere) {
+    OpenRoom();
+    Play({"until gone PopupBoxLoading", "until visible txNoSlimes"});
+    PopupBox::Ins().AllClose();
+    Play({"airdrop 4"});
+    for (const char* failure : {"code 7", "transport"}) {
+        Play({Format("fail GetSlimeInfos {0}", failure)});
+        OpenRoom();
+        Play({"until popup PopupBoxYes", "tap btYes", "until gone PopupBoxLoading", "wait 0.5"});
+        EXPECT_THAT(Finder::Find("txNoSlimes"), testing::IsEmpty()) << failure;
+        PopupBox::Ins().AllClose();
+    }
+}
+
 TEST_F(LinkedRoom, OnlyATrainingWithAResultOpensTheResult) {
     OpenRoom();
     Play({"until gone PopupBoxLoading"});

@@ -64,6 +64,8 @@ void PopupBoxMyRoom::OnStart() {
     SetView();
     UserManager& user = UserManager::Ins();
     if (!user.IsWalletLinked()) return;
+    // Whether any slime lives here is known only once the list has been read.
+    txNoSlimes->Host().SetActive(false);
     PlayFabManager& backend = PlayFabManager::Ins();
     backend.OnTrainingRewardAck.Subscribe(this, &PopupBoxMyRoom::OnTrainingReward);
     backend.OnTrainingSettingAck.Subscribe(this, &PopupBoxMyRoom::OnTrainingSetting);
