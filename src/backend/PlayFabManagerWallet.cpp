@@ -86,7 +86,11 @@ void PlayFabManager::GetTokenBalanceReq() {
     CloudCall(EServerFunction::GetTokenBalance, {param::ServerType()})
         .Reports(OnGetTokenBalanceAck)
         .PublishesRefusalFirst()
-        .OnError([](const PlayFabError& error) { Log::Error(error.Report()); })
+        // Quiet, as the screens refresh it often; but the screens that wait for it hear that it failed.
+        .OnError([this](const PlayFabError& error) {
+            Log::Error(error.Report());
+            OnGetTokenBalanceAck.Publish(false);
+        })
         .Send({Store("TokenBalance", UserManager::Ins().VemoTokenCount)});
 }
 

@@ -158,7 +158,7 @@ TEST_F(CloudFunctionTableTest, WalletAndMarket) {
                                         Req(&P::GetTokenBalanceReq),
                                         R"("ServerType":1)",
                                         "GetTokenBalanceAck",
-                                        {"true", "false", ""}});
+                                        {"true", "false", "false"}});
     Check(client.OnRegisterAccountIdAck, {"RegisterAccountId",
                                           Req(&P::RegisterAccountIdReq, "0.0.8"),
                                           R"("AccountID":"0.0.8","ServerType":1)",

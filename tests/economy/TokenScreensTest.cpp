@@ -48,6 +48,28 @@ TEST_F(TokenScreens, ASessionCheckThatCannotTellEndsTheLoading) {
     EXPECT_TRUE(IsOpen(PopupBoxExchangeTrade));
 }
 
+// A balance read lost on the way ends the wait of every balance line: the balance shows as unknown, and a refresh reads
+// it again.
+TEST_F(TokenScreens, ALostBalanceReadEndsTheWaitOfEveryBalanceLine) {
+    struct Screen {
+        std::string button, popup, line, refresh;
+    };
+    const Screen screens[] = {
+        {"btExchange", "PopupBoxExchange", "txTokenCount", "btGetTokenBalance"},
+        {"btStaking", "PopupBoxSlimeNFTStaking", "txTokenCount", ""},
+        {"btCollection", "PopupBoxSlimeCollection", "txVemotoken", "btRefresh"},
+        {"btNFTMarket", "PopupBoxSlimeHIden", "txVemotoken", "btRefresh"},
+    };
+    Play({"tap btTokenMenu"});
+    for (const Screen& screen : screens) {
+        const std::string line = screen.popup + "/" + screen.line;
+        Play({"fail GetTokenBalance transport", "tap " + screen.button, "until popup " + screen.popup, "wait 3",
+              "expect " + line + " -"});
+        if (!screen.refresh.empty()) Play({"tap " + screen.popup + "/" + screen.refresh, "expect " + line + " 1,000"});
+        Play({"back", "until gone " + screen.popup});
+    }
+}
+
 // The staking screen's promise holds in both modes, and ends with the period.
 TEST_F(TokenScreens, AStakeRaisesTheAttackOfBothModesUntilItsEnd) {
     // The first option of each group is chosen on opening, so the bonus shows before any tap.

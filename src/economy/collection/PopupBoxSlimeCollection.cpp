@@ -103,8 +103,9 @@ void PopupBoxSlimeCollection::OnStart() {
     dontTouchPanel->SetActive(true);
     detailInfoCheck = true;
     backend.OnGetNFTSerialNumbersAck.Subscribe(this, &PopupBoxSlimeCollection::OnSerials);
+    // After a failed read the balance is unknown until the refresh button reads it again.
     backend.OnGetTokenBalanceAck.Subscribe(this, [this](bool success) {
-        if (success) txVemotoken->SetText(FormatNumber(UserManager::Ins().VemoTokenCount, "#,##0.##"));
+        txVemotoken->SetText(success ? FormatNumber(UserManager::Ins().VemoTokenCount, "#,##0.##") : "-");
     });
     backend.UpdateSlimeList.Subscribe(this, &PopupBoxSlimeCollection::OnSlimeList);
     GetSellList();

@@ -180,9 +180,10 @@ void PopupBoxExchange::OnClickGetTokenBalance() {
     PlayFabManager::Ins().GetTokenBalanceReq();
 }
 
+// After a failed read the balance is unknown until the refresh button reads it again.
 void PopupBoxExchange::OnTokenBalance(bool success) {
     isTokenReq = false;
-    if (success) txTokenCount->SetText(Format("{0:#,##0.##}", UserManager::Ins().VemoTokenCount));
+    txTokenCount->SetText(success ? Format("{0:#,##0.##}", UserManager::Ins().VemoTokenCount) : "-");
 }
 
 void PopupBoxExchange::OnExchanged(bool success) {

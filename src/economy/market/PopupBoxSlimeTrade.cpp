@@ -24,8 +24,9 @@ void PopupBoxSlimeTrade::OnStart() {
     // the purchases of this one.
     if (UserManager::Ins().sellTimeLeft > TimeSpan()) UserManager::Ins().sellTimeCheck = true;
     GetSellList();
+    // After a failed read the balance is unknown until the refresh button reads it again.
     backend.OnGetTokenBalanceAck.Subscribe(this, [this](bool success) {
-        if (success) txVemotoken->SetText(FormatNumber(UserManager::Ins().VemoTokenCount, "#,##0.##"));
+        txVemotoken->SetText(success ? FormatNumber(UserManager::Ins().VemoTokenCount, "#,##0.##") : "-");
     });
     wallet.CompleteBuyNFT.Subscribe(this, [](int result) {
         if (result != 0) {

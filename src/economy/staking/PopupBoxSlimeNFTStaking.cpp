@@ -85,7 +85,11 @@ void PopupBoxSlimeNFTStaking::OnStart() {
     ShowTokenBalance();
     PlayFabManager& backend = PlayFabManager::Ins();
     backend.GetTokenBalanceReq();
-    backend.OnGetTokenBalanceAck.Subscribe(this, [this](bool) { ShowTokenBalance(); });
+    // After a failed read the balance is unknown.
+    backend.OnGetTokenBalanceAck.Subscribe(this, [this](bool success) {
+        if (success) return ShowTokenBalance();
+        txTokenCount->SetText("-");
+    });
     backend.OnTokenStakingAck.Subscribe(this, &PopupBoxSlimeNFTStaking::OnStakingAnswer);
 }
 
