@@ -1,5 +1,6 @@
 #include "battle/field/TileBuild.h"
 #include "battle/mine/MineManager.h"
+#include "battle/monsters/MonsterObject.h"
 #include "battle/quests/QuestManager.h"
 #include "battle/run/CurrentRun.h"
 #include "battle/run/InfiniteModeManager.h"
@@ -140,6 +141,32 @@ TEST_F(Run, ARefusedReviveDoesNotGoAheadAndABoughtOneIsReported) {
     EXPECT_EQ(CurrentRun().Round, round - 1) << "the lost round is played again";
     EXPECT_EQ(CurrentRun().ResurrectRound, round);
     EXPECT_EQ(CurrentRun().MonsterKill, 0);
+}
+
+// The run ends while most of the first wave waits at the gate. After the revive those monsters never walk in: the wave
+// is the monsters that had started, and the round ends without them.
+TEST_F(Run, MonstersStillAtTheGateWhenTheRunEndsNeverStartAfterARevive) {
+    InfiniteModeManager& run = Manager();
+    std::vector<MonsterObject*> started;
+    for (int frame = 0; frame < 600 && started.size() < 2; ++frame) {
+        Play({"wait 0.1"});
+        started.clear();
+        for (const Ref<MonsterObject>& monster : run.monsterObjects) {
+            if (monster && monster->IsSetUp()) started.push_back(monster.Get());
+        }
+    }
+    ASSERT_EQ(started.size(), 2);
+    ASSERT_GT(Count(run.monsterObjects), 2) << "some are still at the gate";
+    run.OnLifeMinus(run.mineManager->Life, 0);
+    Play({"until popup PopupBoxGameOver 10", "tap objRevive", "tap btRevive", "until gone PopupBoxGameOver"});
+    for (int frame = 0; frame < 600 && run.gameState == GameState::Play; ++frame) {
+        for (const Ref<MonsterObject>& monster : run.monsterObjects) {
+            ASSERT_TRUE(Has(started, monster.Get())) << "a monster left the gate after the revive";
+        }
+        Play({"wait 0.1"});
+    }
+    EXPECT_EQ(run.gameState, GameState::RoundWait) << "the round ended";
+    EXPECT_FALSE(run.isGameOver);
 }
 
 TEST_F(Run, FiveBossRoundsInARowMeetFiveKindsAndTheBlackBossRulesFromRoundFifty) {

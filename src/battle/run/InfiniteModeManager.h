@@ -136,6 +136,7 @@ private:
     void _OnMonsterInit(MonsterObject& monster, int monsterUID, const InfiniteModeRound& roundJson);
     Routine MonsterMoveCour(Ref<MonsterObject> monster, int monsterUID, int slimeMonHP, int monsterNum,
                             float moveSpeed);
+    void ClearGate();
     void AnnounceBoss(MonsterObject& boss, const InfiniteModeRound& row);
     void _OnMonsterCountTextReflash();
     void bossListInit();

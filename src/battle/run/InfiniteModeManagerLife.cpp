@@ -49,6 +49,7 @@ void InfiniteModeManager::OnLifeReflash() {
 
 void InfiniteModeManager::_OnGameOver() {
     isGameOver = true;
+    ClearGate();
     SetGameSpeed(1);
     hud->ShowSpeed(gameSpeed());
     mineManager->OnGameOver();

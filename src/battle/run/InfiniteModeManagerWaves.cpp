@@ -67,14 +67,24 @@ void InfiniteModeManager::_OnMonsterInit(MonsterObject& monster, int monsterUID,
 
 Routine InfiniteModeManager::MonsterMoveCour(Ref<MonsterObject> monster, int monsterUID, int slimeMonHP, int monsterNum,
                                              float moveSpeed) {
-    for (int steps = StartSteps(fSpawnTime, monsterUID); steps > 0; --steps) {
-        // The rest of the wave stays at the gate while the run is over, and follows after a revive.
-        co_await Until([this] { return !isGameOver; });
+    for (int steps = StartSteps(fSpawnTime, monsterUID); steps > 0 && !isGameOver; --steps) {
         co_await WaitAtGameSpeed(kStartStepSeconds);
     }
-    if (!isSpawning || !monster) co_return;
+    if (isGameOver || !isSpawning || !monster) co_return;
     monster->Init(monsterUID, slimeMonHP, monsterNum, moveSpeed, PBossProperty::None);
     if (monsterUID + 1 == maxMonsterCount) isSpawning = false;
+}
+
+// Monsters still at the gate when the run ends never start. They leave the wave, so that after a revive they neither
+// walk in nor hold the round open, nor count as survivors at its time-out.
+void InfiniteModeManager::ClearGate() {
+    std::erase_if(monsterObjects, [](const Ref<MonsterObject>& monster) {
+        if (!monster || monster->IsSetUp()) return false;
+        monster->Host().Destroy();
+        return true;
+    });
+    isSpawning = false;
+    _OnMonsterCountTextReflash();
 }
 
 void InfiniteModeManager::AnnounceBoss(MonsterObject& boss, const InfiniteModeRound& row) {
