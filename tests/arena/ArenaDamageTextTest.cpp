@@ -8,40 +8,62 @@ namespace {
 
 class ArenaDamageTextTest : public CoreTest {
 protected:
-    ArenaDamageText& Show(int amount) {
+    ArenaDamageText& Show(int64_t amount, PDamageType type = PDamageType::Fire) {
         ArenaDamageText& text = ArenaDamageText::FreeIn(layer);
-        text.Init(amount, PDamageType::Normal);
-        engine->RunFrame();
+        text.Init(amount, type);
+        PlaceClear(text, field, keepClear, Showing());
         return text;
     }
-
-    std::vector<Vec3> ShownPlaces() const {
-        std::vector<Vec3> places;
-        for (const GameObject* child : layer.Children()) {
-            if (child->IsActive()) places.push_back(child->localPosition);
+    std::vector<ArenaDamageText*> Showing() {
+        std::vector<ArenaDamageText*> showing;
+        for (GameObject* child : layer.Children()) {
+            if (auto& text = child->Require<ArenaDamageText>(); text.isUsing()) showing.push_back(&text);
         }
-        return places;
+        return showing;
+    }
+    void ExpectApart() {
+        const std::vector<ArenaDamageText*> showing = Showing();
+        for (size_t one = 0; one < showing.size(); ++one) {
+            const Rect reach = showing[one]->Reach();
+            for (const Rect& bar : keepClear) EXPECT_FALSE(Overlap(reach, bar)) << one;
+            for (size_t other = one + 1; other < showing.size(); ++other) {
+                EXPECT_FALSE(Overlap(reach, showing[other]->Reach())) << one << " and " << other;
+            }
+        }
     }
 
     GameObject& layer = GameObject::Create("DamageTexts");
+    Rect field{{-5, -5}, {10, 10}};
+    // A bar just above the place where the numbers start.
+    std::vector<Rect> keepClear{{{-0.8f, 0.8f}, {1.6f, 0.4f}}};
 };
 
-// A number that comes while others still rise must not start on top of one of them, also once an earlier one faded.
-TEST_F(ArenaDamageTextTest, NumbersShowingTogetherNeverShareAPlace) {
-    ArenaDamageText& first = Show(10);
-    Show(20);
-    Show(30);
-    first.Host().SetActive(false);
-    Show(40);
-    Show(50);
-    const std::vector<Vec3> places = ShownPlaces();
-    ASSERT_EQ(places.size(), 4U);
-    for (size_t one = 0; one < places.size(); ++one) {
-        for (size_t other = one + 1; other < places.size(); ++other) EXPECT_NE(places[one], places[other]);
-    }
-    // A faded number's place is taken again first, and its object is used again.
-    EXPECT_TRUE(first.isUsing());
+// Hits that come faster than numbers fade start apart from the showing ones and from the bar, and a faded number's
+// object is used again.
+TEST_F(ArenaDamageTextTest, NumbersShowingTogetherKeepApartAndClearOfTheBars) {
+    ArenaDamageText& first = Show(13107);
+    for (const int64_t amount : {8, 134, 116, 106, 230}) Show(amount);
+    Show(4021, PDamageType::Critical);
+    ExpectApart();
+    EXPECT_EQ(Showing().size(), 7U);
     EXPECT_EQ(first.Host().localPosition, Vec3());
+    first.Hide();
+    EXPECT_EQ(&Show(9), &first);
+    ExpectApart();
+}
+
+// Where the sand has room for two numbers only, the one that has shown longest makes way for the next.
+TEST_F(ArenaDamageTextTest, WithoutRoomTheOldestNumberMakesWay) {
+    field = {{-0.5f, -0.4f}, {2.05f, 1.15f}};
+    keepClear.clear();
+    ArenaDamageText& oldest = Show(111);
+    ArenaDamageText& second = Show(222);
+    ASSERT_TRUE(oldest.isUsing());
+    ArenaDamageText& third = Show(333);
+    EXPECT_FALSE(oldest.isUsing());
+    EXPECT_TRUE(second.isUsing());
+    EXPECT_TRUE(third.isUsing());
+    ExpectApart();
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
+#include "arena/battle/ArenaBuffContent.h"
+#include "arena/battle/ArenaDamageText.h"
 #include "arena/battle/ArenaModeManager.h"
+#include "arena/battle/PSpriteRenderCopy.h"
 #include "core/player/UserManager.h"
 #include "core/scenes/LoadManager.h"
+#include "platform/Engine.h"
+#include "platform/graphics/TextMesh.h"
 #include "platform/text/Markup.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Theme.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -85,6 +91,118 @@ TEST_F(ArenaScene, TheSpeedButtonRunsBattleTimeFaster) {
     EXPECT_EQ(battle.now, paused);
     Play({"tap btGameSpeed", "expect txGameSpeed x1", "wait 1"});
     EXPECT_NEAR(battle.now, paused + 1, 0.1);
+}
+
+// Where a text in the world is drawn.
+Rect Drawn(const TextMesh& mesh) {
+    const Vec2 size = mesh.Size() * mesh.Host().Scale().XY();
+    return {mesh.Host().Position().XY() - size / 2, size};
+}
+
+ArenaPartyInfo Quick(std::string name, int slimes) {
+    ArenaPartyInfo party{.NickName = std::move(name), .Tier = 9};
+    for (int id = 1; id <= slimes; ++id) {
+        party.ArenaSlimeInfos.push_back({.Id = id,
+                                         .slimeColor = id % 6 + 1,
+                                         .Hp = 400'000,
+                                         .Atk = 4000 + 1500 * id,
+                                         .Spd = 400,
+                                         .Def = 40,
+                                         .SkillId = 12,
+                                         .SkillLevel = 1});
+        party.ArenaSlimeInfos.back().parts = {.body = 2005, .eye = 12, .mouth = 2, .foot = 2, .head = 6, .acc = 12};
+    }
+    return party;
+}
+
+// Five quick slimes at speed x2 against two: four or five numbers rise over each of the two at once. In every frame
+// no two shown numbers cover each other, nor any HP figure.
+TEST_F(ArenaScene, ShowingNumbersNeverCoverEachOtherOrAnHpFigure) {
+    const ArenaBattle& battle = Enter(Quick("Bloop", 5), Quick("Rival", 2));
+    Play({"tap btGameSpeed"});
+    size_t mostShown = 0;
+    for (int frame = 0; frame < 600 && !battle.ended; ++frame) {
+        driver.GetEngine().RunFrame();
+        std::vector<Rect> numbers;
+        std::vector<Rect> figures;
+        for (TextMesh* mesh : GameObject::Find("ArenaField")->GetAllInChildren<TextMesh>()) {
+            if (!mesh->Host().IsActiveInTree() || mesh->text.empty()) continue;
+            (mesh->Host().name == "Number" ? numbers : figures).push_back(Drawn(*mesh));
+        }
+        mostShown = std::max(mostShown, numbers.size());
+        for (size_t one = 0; one < numbers.size(); ++one) {
+            for (const Rect& figure : figures) ASSERT_FALSE(Overlap(numbers[one], figure)) << "frame " << frame;
+            for (size_t other = one + 1; other < numbers.size(); ++other) {
+                ASSERT_FALSE(Overlap(numbers[one], numbers[other])) << "frame " << frame;
+            }
+        }
+    }
+    EXPECT_GE(mostShown, 8U);
+}
+
+// A skill lifts its caster and the slimes it hits above the dimmed field, and keeps every bar above them; the parts of
+// a model take their first part's colour and flips.
+TEST_F(ArenaScene, HighlightedSlimesStayUnderTheirBars) {
+    ArenaBattle& battle = Enter(Quick("Bloop", 2), Quick("Rival", 2));
+    Play({"wait 1.2", "arena calm", "arena cast mine 0 12", "wait 0.6"});
+    const auto layerOf = [](const char* fighter) {
+        return GameObject::Find(fighter)->FindChild("Body")->GetSortingGroup()->sortingLayer;
+    };
+    EXPECT_EQ(layerOf("FighterArenaMyTeam[0]"), PSpriteRenderCopy::kSkillLayer);
+    EXPECT_EQ(layerOf("FighterArenaEnemy[0]"), PSpriteRenderCopy::kSkillLayer);
+    EXPECT_EQ(layerOf("FighterArenaMyTeam[1]"), PSpriteRenderCopy::kRestLayer);
+    const GameObject& shade = *GameObject::Find("skillBGCanvas");
+    EXPECT_TRUE(shade.IsActive());
+    const SpriteRenderer& dim = *shade.GetInChildren<SpriteRenderer>();
+    const SpriteRenderer& bar =
+        *GameObject::Find("FighterArenaEnemy[0]")->FindChild("objHud")->GetInChildren<SpriteRenderer>();
+    const GameObject& body = *GameObject::Find("FighterArenaEnemy[0]")->FindChild("Body");
+    EXPECT_EQ(dim.sortingLayer, PSpriteRenderCopy::kSkillLayer);
+    EXPECT_EQ(bar.sortingLayer, PSpriteRenderCopy::kSkillLayer);
+    EXPECT_LT(dim.sortingOrder, body.GetSortingGroup()->sortingOrder);
+    EXPECT_LT(body.GetSortingGroup()->sortingOrder, bar.sortingOrder);
+
+    PSpriteRenderCopy& copier = *body.Get<PSpriteRenderCopy>();
+    ASSERT_FALSE(copier.chileRenders.empty());
+    copier.parentSpriteRender->color = Palette::Coral;
+    copier.parentSpriteRender->flipY = true;
+    Play({"wait 1.5"});
+    for (const Ref<SpriteRenderer>& part : copier.chileRenders) {
+        EXPECT_EQ(part->color, Palette::Coral);
+        EXPECT_TRUE(part->flipY);
+        EXPECT_EQ(part->sortingLayer, PSpriteRenderCopy::kRestLayer);
+    }
+    EXPECT_EQ(layerOf("FighterArenaEnemy[0]"), PSpriteRenderCopy::kRestLayer);
+    EXPECT_FALSE(battle.skillBG);
+}
+
+// A surrender confirmed during a pause plays its end: the banner shows without the pause panel, and the report goes.
+TEST_F(ArenaScene, ASurrenderDuringAPauseEndsTheBattle) {
+    const ArenaBattle& battle = Enter(Quick("Bloop", 2), Quick("Rival", 2));
+    Play({"wait 11", "tap btPause", "until visible objPaused", "tap btSurrend", "until popup PopupBoxYesNo",
+          "tap btYes", "until hidden objPaused", "until visible objEndBanner", "wait 2.1"});
+    EXPECT_TRUE(battle.endArenaReqCheck);
+    EXPECT_EQ(battle.arenaBattleResult, EArenaBattleResult::Surrender);
+}
+
+// The burn's icon fills with the share of its ticks that have run, and the shield bar shows its figure.
+TEST_F(ArenaScene, StatusIconsFillAsTheyRunAndTheShieldShowsItsFigure) {
+    ArenaBattle& battle = Enter(Quick("Bloop", 2), Quick("Rival", 2));
+    Play({"wait 1.2", "arena calm", "arena cast theirs 0 13 10", "arena cast theirs 1 17 5", "wait 2.2"});
+    const ArenaFighter& burning = *battle.teams[0].fighters[0];
+    const ArenaStatusRow::Icon& burn = burning.hurtBox.arenaBuffContent.Of(BuffDeBuffType::Burn);
+    ASSERT_TRUE(burn.shown);
+    ASSERT_GT(burn.current, 0);
+    const ArenaBuffContent& row = *GameObject::Find("FighterArenaMyTeam[0]")->GetInChildren<ArenaBuffContent>();
+    EXPECT_FLOAT_EQ(*row.FillOf(BuffDeBuffType::Burn), float(burn.current) / float(burn.duration));
+    EXPECT_FALSE(row.FillOf(BuffDeBuffType::Freeze));
+
+    const ArenaFighter& shielded = *battle.teams[1].fighters[0];
+    ASSERT_GT(shielded.hurtBox.iSlimeShiled, 0);
+    const GameObject& shieldBar =
+        *GameObject::Find("FighterArenaEnemy[0]")->FindChild("objHud")->FindChild("shiledSliderBar");
+    EXPECT_TRUE(shieldBar.IsActive());
+    EXPECT_EQ(shieldBar.GetInChildren<TextMesh>()->text, std::to_string(shielded.hurtBox.iSlimeShiled));
 }
 
 }  // namespace

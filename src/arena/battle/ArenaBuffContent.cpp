@@ -1,6 +1,9 @@
 #include "arena/battle/ArenaBuffContent.h"
 
+#include <algorithm>
+
 #include "platform/graphics/SpriteRenderer.h"
+#include "platform/ui/Theme.h"
 
 namespace {
 
@@ -8,6 +11,12 @@ namespace {
 constexpr std::array kShown{BuffDeBuffType::Burn, BuffDeBuffType::Freeze, BuffDeBuffType::Mabi, BuffDeBuffType::Sleep,
                             BuffDeBuffType::Defence};
 constexpr float kIconSize = 0.42f;
+constexpr float kIconGap = 0.06f;
+
+// The statuses that run for a counted time, whose icons have a fill.
+bool Timed(BuffDeBuffType type) {
+    return type == BuffDeBuffType::Burn || type == BuffDeBuffType::Mabi;
+}
 
 }  // namespace
 
@@ -27,30 +36,50 @@ GameObject& ArenaBuffContent::Create(GameObject& parent) {
     ArenaBuffContent& content = row.Add<ArenaBuffContent>();
     for (const BuffDeBuffType type : kShown) {
         GameObject& icon = row.AddChild(EnumName(type));
-        SpriteRenderer& fill =
-            AddSprite(icon, "Icon", "UI/Arena/Status/" + EnumName(type), {}, 40, SortingLayer::Effects);
-        fill.size = Vec2{kIconSize, kIconSize};
-        fill.fill = {1, FillMode::Vertical};
+        const Sprite picture = "UI/Arena/Status/" + EnumName(type);
+        AddSprite(icon, "Icon", picture, {}, 40, SortingLayer::Effects).size = Vec2{kIconSize, kIconSize};
+        if (Timed(type)) {
+            SpriteRenderer& fill = AddSprite(icon, "imgFillAmount", picture, {}, 41, SortingLayer::Effects);
+            fill.size = Vec2{kIconSize, kIconSize};
+            fill.color = Palette::Ink.WithAlpha(0.6f);
+            fill.fill = {0, FillMode::Vertical};
+            content.fills_[size_t(type)] = fill;
+        }
         icon.SetActive(false);
         content.icons_[size_t(type)] = icon;
-        content.fills_[size_t(type)] = fill;
     }
     return row;
 }
 
 void ArenaBuffContent::Show(const ArenaStatusRow& row) {
-    // The shown icons line up from the left without gaps.
-    float x = 0;
+    // The shown icons stack without gaps, the column centred on the row's place.
+    const auto count = float(std::ranges::count_if(
+        kShown, [&](BuffDeBuffType type) { return icons_[size_t(type)] && row.icons[size_t(type)].shown; }));
+    float y = (count - 1) * (kIconSize + kIconGap) / 2;
     for (const BuffDeBuffType type : kShown) {
         const auto slot = size_t(type);
         const ArenaStatusRow::Icon& icon = row.icons[slot];
         if (!icons_[slot]) continue;
         icons_[slot]->SetActive(icon.shown);
         if (!icon.shown) continue;
-        icons_[slot]->localPosition = {x, 0, 0};
-        x += kIconSize + 0.06f;
-        // A timed status drains from the top as it runs.
-        fills_[slot]->fill.amount = icon.duration == 0 ? 1.f : 1 - icon.Fill();
+        icons_[slot]->localPosition = {0, y, 0};
+        y -= kIconSize + kIconGap;
+        if (fills_[slot]) fills_[slot]->fill.amount = icon.Fill();
     }
     shown_ = row;
+}
+
+void ArenaBuffContent::Reach(std::vector<Rect>& rects) const {
+    if (!Host().IsActive()) return;
+    for (const Ref<GameObject>& icon : icons_) {
+        if (!icon || !icon->IsActive()) continue;
+        const Vec2 at = icon->Position().XY();
+        rects.push_back({at - Vec2{kIconSize, kIconSize} / 2, Vec2{kIconSize, kIconSize}});
+    }
+}
+
+std::optional<float> ArenaBuffContent::FillOf(BuffDeBuffType type) const {
+    const Ref<SpriteRenderer>& fill = fills_[size_t(type)];
+    if (!fill) return std::nullopt;
+    return fill->fill.amount;
 }

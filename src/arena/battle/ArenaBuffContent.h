@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "platform/scene/GameObject.h"
 #include "records/ArenaBattle.h"
@@ -24,11 +26,15 @@ struct ArenaStatusRow {
     std::array<Icon, 8> icons{};
 };
 
-// Draws a status row as a line of round icons with their fills.
+// Draws a status row as a column of round icons; a timed status shades the share of its icon that has run.
 class ArenaBuffContent : public Component {
 public:
     static GameObject& Create(GameObject& parent);
     void Show(const ArenaStatusRow& row);
+    // Where its shown icons are, in the world.
+    void Reach(std::vector<Rect>& rects) const;
+    // The share of a status's icon that its fill covers, or nothing for an icon without a fill.
+    std::optional<float> FillOf(BuffDeBuffType type) const;
 
 private:
     std::array<Ref<GameObject>, 8> icons_;

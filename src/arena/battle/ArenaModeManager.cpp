@@ -1,6 +1,7 @@
 #include "arena/battle/ArenaModeManager.h"
 
 #include "arena/battle/ArenaBattleRules.h"
+#include "arena/battle/ArenaDamageText.h"
 #include "arena/battle/ArenaShots.h"
 #include "arena/battle/ArenaSlime.h"
 #include "arena/battle/SkillContent.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr float kLegendShake = 0.25f;
+constexpr Rect kNumberField{{-9.4f, -3.3f}, {18.8f, 6.9f}};
 constexpr int kRedSeconds = 10;
 constexpr int kTickingSeconds = 5;
 
@@ -328,7 +330,17 @@ void ArenaModeManager::OnHideHurtEffect(const ArenaFighter& fighter) {
 }
 
 void ArenaModeManager::OnAmount(const ArenaFighter& fighter, int64_t shown, PDamageType type) {
-    if (ArenaSlime* view = ViewOf(fighter)) view->ShowAmount(shown, type);
+    ArenaSlime* view = ViewOf(fighter);
+    if (!view) return;
+    // A number keeps clear of every bar and every other number on the sand, below the side panels and above the cards.
+    std::vector<Rect> keepClear;
+    std::vector<ArenaDamageText*> showing;
+    for (const Ref<ArenaSlime>& other : views_) {
+        if (!other) continue;
+        other->KeepClear(keepClear);
+        other->Showing(showing);
+    }
+    view->ShowAmount(shown, type, kNumberField, keepClear, std::move(showing));
 }
 
 void ArenaModeManager::OnHighlight(const ArenaFighter& fighter, bool on) {
@@ -338,6 +350,9 @@ void ArenaModeManager::OnHighlight(const ArenaFighter& fighter, bool on) {
 void ArenaModeManager::OnWinLose(TeamType /*losingTag*/) {
     // Nothing the buttons do counts once the battle is decided.
     objControls->SetActive(false);
+    // A surrender confirmed during a pause plays its end, which waits two battle seconds, rather than stand paused
+    // under the banner.
+    if (gameSpeed_ == 0) SetGameSpeed(1);
     if (objEndBanner->IsActive()) return;
     const StringId text = battle->arenaEndCheck                                        ? Str::ArenaTimeUp
                           : battle->arenaBattleResult == EArenaBattleResult::Surrender ? Str::ArenaGiveUp

@@ -15,6 +15,16 @@ namespace {
 
 constexpr Vec2 kBarSize{1.5f, 0.24f};
 constexpr float kBarFontSize = 20;
+constexpr float kBarBorder = 0.04f;
+// The attack bar hangs under the HP bar, the shield bar with its figure stands over it.
+constexpr float kAttackBarPlace = -0.17f;
+constexpr Vec2 kAttackBarSize{kBarSize.x, 0.06f};
+constexpr float kShieldPlace = 0.3f;
+constexpr Vec2 kShieldSize{kBarSize.x, 0.2f};
+constexpr float kShieldFontSize = 17;
+// The status row stands beside the hit box, behind the slime as it faces the other side.
+constexpr float kStatusAside = 2;
+constexpr float kStatusReach = 9;
 constexpr float kHudHeight = 2.05f;
 constexpr double kHudDelay = 0.8;
 // The statuses that also show on the body, drawn in front of it.
@@ -36,7 +46,8 @@ void ArenaSlime::Bar::SetValueText(int value) const {
     if (txValue) txValue->text = std::to_string(value);
 }
 
-ArenaSlime::Bar ArenaSlime::MakeBar(const char* name, Sprite fill, Vec2 place, Vec2 size, bool withBack) {
+ArenaSlime::Bar ArenaSlime::MakeBar(const char* name, Sprite fill, Vec2 place, Vec2 size, float fontSize) {
+    const bool withBack = fontSize > 0;
     GameObject& holder = objHud->AddChild(name, Vec3::From(place));
     if (withBack) {
         AddSprite(holder, "Back", "InGamePrefab/Field/HealthBack", {}, 10, SortingLayer::Effects).size =
@@ -46,7 +57,7 @@ ArenaSlime::Bar ArenaSlime::MakeBar(const char* name, Sprite fill, Vec2 place, V
     bar.size = size;
     if (!withBack) return {bar, size};
     GameObject& value = holder.AddChild("txValue", {0, -0.01f, 0});
-    TextMesh& text = value.Add<TextMesh>(std::string(), kBarFontSize);
+    TextMesh& text = value.Add<TextMesh>(std::string(), fontSize);
     text.style.outlined = true;
     text.SortAt(SortingLayer::Effects, 12);
     return {bar, size, text};
@@ -80,13 +91,17 @@ ArenaSlime& ArenaSlime::Create(GameObject& parent, const ArenaFighter& fighter) 
     }
 
     view.objHud = object.AddChild("objHud", {0, kHudHeight, 0});
-    view.hpBar =
-        view.MakeBar("hpSliderBar", fighter.IsPlayer() ? "UI/Kit/BarGreen" : "UI/Kit/BarRed", {}, kBarSize, true);
-    view.attackBar = view.MakeBar("imgNormalAttackCoolDown", "UI/Kit/BarGold", {0, -0.17f}, {kBarSize.x, 0.06f}, false);
-    view.shieldBar = view.MakeBar("shiledSliderBar", "UI/Kit/BarBlue", {0, 0.17f}, {kBarSize.x, 0.08f}, false);
+    view.hpBar = view.MakeBar("hpSliderBar", fighter.IsPlayer() ? "UI/Kit/BarGreen" : "UI/Kit/BarRed", {}, kBarSize,
+                              kBarFontSize);
+    view.attackBar = view.MakeBar("imgNormalAttackCoolDown", "UI/Kit/BarGold", {0, kAttackBarPlace}, kAttackBarSize, 0);
+    view.shieldBar = view.MakeBar("shiledSliderBar", "UI/Kit/BarBlue", {0, kShieldPlace}, kShieldSize, kShieldFontSize);
     view.shieldBar.fill->Host().Parent()->SetActive(false);
-    GameObject& row = ArenaBuffContent::Create(*view.objHud);
-    row.localPosition = {-kBarSize.x / 2 + 0.21f, 0.42f, 0};
+    GameObject& row = ArenaBuffContent::Create(object);
+    const Vec3 hitBox = view.HitPoint() - object.Position();
+    row.localPosition = hitBox + Vec3{fighter.IsPlayer() ? -kStatusAside : kStatusAside, 0, 0};
+    // At the outer spawn points the row stays on the sand rather than at the screen's edge.
+    const float x = object.Position().x + row.localPosition.x;
+    row.localPosition.x += std::clamp(x, -kStatusReach, kStatusReach) - x;
     view.arenaBuffContent = row.Require<ArenaBuffContent>();
     view.objParentDamageText = object.AddChild("objParentDamageText", {0.3f, 1.2f, 0});
     // The fighters spring onto the sand one after the other.
@@ -100,6 +115,8 @@ void ArenaSlime::Sync() {
     if (fighter->isDie) {
         dead_ = true;
         objHud->SetActive(false);
+        arenaBuffContent->Host().SetActive(false);
+        IsSkillAttack.Publish(false);
         for (const auto& overlay : overlays_) {
             if (overlay) overlay->SetActive(false);
         }
@@ -113,8 +130,14 @@ void ArenaSlime::Sync() {
     attackBar.Show(f.attackWaitTime > 0 ? f.attackCounter / f.attackWaitTime : 0);
     const bool shielded = f.hurtBox.iSlimeShiled > 0;
     shieldBar.fill->Host().Parent()->SetActive(shielded);
-    if (shielded) shieldBar.Show(float(f.hurtBox.iSlimeShiled) / float(std::max(f.hurtBox.maxShiled, 1)));
+    if (shielded) {
+        shieldBar.Show(float(f.hurtBox.iSlimeShiled) / float(std::max(f.hurtBox.maxShiled, 1)));
+        if (std::exchange(shownShield_, f.hurtBox.iSlimeShiled) != f.hurtBox.iSlimeShiled) {
+            shieldBar.SetValueText(shownShield_);
+        }
+    }
     arenaBuffContent->Show(f.hurtBox.arenaBuffContent);
+    arenaBuffContent->Host().SetActive(objHud->IsActive());
     // The end signal clears what the statuses put on the body.
     const bool on = !(f.battle.gameEnded || f.battle.endArenaReqCheck || f.battle.ended);
     SyncOverlay(BuffDeBuffType::Burn,
@@ -135,8 +158,30 @@ void ArenaSlime::PlayAnim(const char* name) {
     if (slimeObject) slimeObject->OnPlayAnim(name, true);
 }
 
-void ArenaSlime::ShowAmount(int64_t amount, PDamageType type) {
-    if (objParentDamageText) ArenaDamageText::FreeIn(*objParentDamageText).Init(amount, type);
+void ArenaSlime::ShowAmount(int64_t amount, PDamageType type, const Rect& field, std::span<const Rect> keepClear,
+                            std::vector<ArenaDamageText*> showing) {
+    if (!objParentDamageText) return;
+    ArenaDamageText& text = ArenaDamageText::FreeIn(*objParentDamageText);
+    text.Init(amount, type);
+    PlaceClear(text, field, keepClear, std::move(showing));
+}
+
+void ArenaSlime::KeepClear(std::vector<Rect>& rects) const {
+    if (!objHud || !objHud->IsActive()) return;
+    const Vec2 at = objHud->Position().XY();
+    const bool shielded = shieldBar.fill && shieldBar.fill->Host().Parent()->IsActive();
+    const float top = (shielded ? kShieldPlace + kShieldSize.y / 2 : kBarSize.y / 2) + kBarBorder;
+    const float bottom = kAttackBarPlace - kAttackBarSize.y / 2 - kBarBorder;
+    const float half = kBarSize.x / 2 + kBarBorder;
+    rects.push_back({{at.x - half, at.y + bottom}, {2 * half, top - bottom}});
+    if (arenaBuffContent) arenaBuffContent->Reach(rects);
+}
+
+void ArenaSlime::Showing(std::vector<ArenaDamageText*>& numbers) const {
+    if (!objParentDamageText) return;
+    for (GameObject* child : objParentDamageText->Children()) {
+        if (auto* text = child->Get<ArenaDamageText>(); text && text->isUsing()) numbers.push_back(text);
+    }
 }
 
 void ArenaSlime::ShowHurtEffect(const std::string& name) {
@@ -149,7 +194,7 @@ void ArenaSlime::HideHurtEffect() {
 }
 
 void ArenaSlime::SetHighlight(bool on) {
-    if (spriteCopy) spriteCopy->SetSkillAttack(on);
+    IsSkillAttack.Publish(on);
 }
 
 Vec3 ArenaSlime::HitPoint() const {

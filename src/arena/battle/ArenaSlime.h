@@ -1,12 +1,16 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "arena/battle/ArenaFighter.h"
+#include "platform/base/Subject.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/TextMesh.h"
 
 class ArenaBuffContent;
+class ArenaDamageText;
 class PSpriteRenderCopy;
 class SlimeObject;
 
@@ -19,7 +23,13 @@ public:
     // Follows the fighter's lasting state; the manager calls it every frame.
     void Sync();
     void PlayAnim(const char* name);
-    void ShowAmount(int64_t amount, PDamageType type);
+    // Starts a number clear of `keepClear` and of the numbers in `showing`, inside `field`.
+    void ShowAmount(int64_t amount, PDamageType type, const Rect& field, std::span<const Rect> keepClear,
+                    std::vector<ArenaDamageText*> showing);
+    // What the numbers keep clear of: the bars and their figures.
+    void KeepClear(std::vector<Rect>& rects) const;
+    // Its numbers that show.
+    void Showing(std::vector<ArenaDamageText*>& numbers) const;
     void ShowHurtEffect(const std::string& name);
     // Takes the last hit effect away before it has played out.
     void HideHurtEffect();
@@ -28,6 +38,8 @@ public:
     Vec3 HitPoint() const;
 
     const ArenaFighter* fighter = nullptr;
+    // True when the fighter casts or a skill lands on it, false a battle second later or when it dies.
+    Subject<bool> IsSkillAttack;
 
 private:
     struct Bar {
@@ -38,7 +50,8 @@ private:
         void Show(float share) const;
         void SetValueText(int value) const;
     };
-    Bar MakeBar(const char* name, Sprite fill, Vec2 place, Vec2 size, bool withBack);
+    // A bar with a back and its figure, in the font size given, or a plain fill with a size of 0.
+    Bar MakeBar(const char* name, Sprite fill, Vec2 place, Vec2 size, float fontSize);
     void SyncOverlay(BuffDeBuffType type, bool on);
 
     Ref<GameObject> objNFTSlime;
@@ -54,5 +67,6 @@ private:
     Ref<GameObject> objHurtEffect;
     std::array<Ref<GameObject>, 8> overlays_;
     int shownHp_ = -1;
+    int shownShield_ = -1;
     bool dead_ = false;
 };

@@ -8,7 +8,9 @@ void SpriteRenderer::Draw(const Affine& toScreen, Color tint) const {
     const Sprite& shown = material && material->texture ? material->texture : sprite;
     const Vec2 pixels = size ? *size * kPixelsPerUnit : shown.Size();
     const Rect rect{-pixels * shown.Pivot(), pixels};
-    Brush brush{nullptr, flipX ? toScreen * Affine::Scaling({-1, 1}) : toScreen, color * tint, additive};
+    Brush brush{nullptr,
+                flipX || flipY ? toScreen * Affine::Scaling({flipX ? -1.f : 1.f, flipY ? -1.f : 1.f}) : toScreen,
+                color * tint, additive};
     if (material) brush.color = brush.color * material->color;
     shown.Draw(brush, rect, RasterScale(toScreen), fill);
     if (flash > 0)

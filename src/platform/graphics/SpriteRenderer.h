@@ -26,6 +26,7 @@ public:
     std::optional<Vec2> size;
     SpriteFill fill;
     bool flipX = false;
+    bool flipY = false;
     bool additive = false;
     // From 0 to 1: brightens the sprite, for hits.
     float flash = 0;

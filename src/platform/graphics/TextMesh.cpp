@@ -11,8 +11,17 @@ bool TextMesh::LacksGlyphs() const {
     return LayOutText(text, style).lacksGlyphs;
 }
 
-void TextMesh::Draw(const Affine& toScreen, Color tint) const {
+const TextLayout& TextMesh::Layout() const {
     if (text != laidOutText_ || style != layout_.style) layout_ = LayOutText(laidOutText_ = text, style);
-    TextImage::Draw(layout_, {nullptr, toScreen * Affine::Translation(-layout_.size / 2), color * tint},
+    return layout_;
+}
+
+Vec2 TextMesh::Size() const {
+    return Layout().size / kPixelsPerUnit;
+}
+
+void TextMesh::Draw(const Affine& toScreen, Color tint) const {
+    const TextLayout& layout = Layout();
+    TextImage::Draw(layout, {nullptr, toScreen * Affine::Translation(-layout.size / 2), color * tint},
                     RasterScale(toScreen));
 }

@@ -12,12 +12,16 @@ public:
 
     void Draw(const Affine& toScreen, Color tint) const override;
     bool LacksGlyphs() const;
+    // The laid-out text's size in world units, before the object's scale.
+    Vec2 Size() const;
 
     std::string text;
     // White with the dark outline until changed; `gradientBottom` shades it from top to bottom.
     TextStyle style;
 
 private:
+    const TextLayout& Layout() const;
+
     mutable TextLayout layout_;
     mutable std::string laidOutText_;
 };
