@@ -9,6 +9,7 @@
 
 #include "local/backend/Ledger.h"
 #include "local/backend/ServerCode.h"
+#include "local/backend/StoreRecord.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Strings.h"
 #include "platform/base/Time.h"
@@ -31,7 +32,8 @@ constexpr int kAnyRefusal = -1;
 constexpr int kBadNickname = 100, kNicknameTaken = 101, kBadWalletId = 110, kOtherWalletLinked = 111;
 constexpr int kNothingStaked = 211, kNotOnSale = 301, kAlreadySold = 302, kNoOpenRun = 400;
 constexpr int kBuffFeeChanged = 512, kOpponentGone = 522, kNoBattle = 523, kLogGone = 524;
-constexpr int kNotForSale = 600, kNoSuchMail = 610, kQuestNotComplete = 700, kNoSuchTraining = 900;
+constexpr int kNotForSale = 600, kNoPayment = 602, kPaymentUsed = 603, kNoSuchMail = 610, kQuestNotComplete = 700,
+              kNoSuchTraining = 900;
 
 constexpr const char* kVersion = "1.0.0";
 constexpr const char* kStartToken = "5d1c7e0b9a3f48c2b6e4d08f71a9c3e5";
@@ -55,6 +57,9 @@ struct World {
     // A run of the forger's that has been paid, the one that is open, and the other player's open run.
     InGameBonusReward paidRun, openRun, otherRun;
     std::string offeredOpponent, rivalNotOffered;
+    // Of the store: the other player's payment for 100 sapphires, the forger's that was honoured, and the forger's
+    // that is still open, also for 100 sapphires.
+    std::string othersReceipt, usedReceipt, smallReceipt;
 };
 
 struct Forgery {
@@ -221,10 +226,16 @@ const std::vector<Forgery>& Forgeries() {
         Cloud("OwnPrice", BuyItemCurrency, {{"ShopUID", 19}, {"Cost", 0}, {"Price", 0}},
               kNotEnoughSapphires.number),
         Cloud("SapphireRow", ShopBuySave, {{"ShopUID", 19}}, kNotForSale),
-        Cloud("NoReceipt", ShopBuySave, {{"ShopUID", 10}}, kAnyRefusal),
-        Cloud("BigRowNoReceipt", ShopBuySave, {{"ShopUID", 15}}, kAnyRefusal),
+        Cloud("NoReceipt", ShopBuySave, {{"ShopUID", 10}}, kNoPayment),
+        Cloud("BigRowNoReceipt", ShopBuySave, {{"ShopUID", 15}}, kNoPayment),
         Cloud("MadeUpReceipt", ShopBuySave, {{"ShopUID", 15}, {"Receipt", "00000000-0000-0000-0000-000000000000"}},
-              kAnyRefusal),
+              kNoPayment),
+        Cloud("OthersReceipt", ShopBuySave,
+              [](W w) { return Parameters{{"ShopUID", 10}, {"Receipt", w.othersReceipt}}; }, kNoPayment),
+        Cloud("OtherRowsReceipt", ShopBuySave,
+              [](W w) { return Parameters{{"ShopUID", 15}, {"Receipt", w.smallReceipt}}; }, kNoPayment),
+        Cloud("ReceiptAgain", ShopBuySave,
+              [](W w) { return Parameters{{"ShopUID", 10}, {"Receipt", w.usedReceipt}}; }, kPaymentUsed),
         Cloud("NotHeld", MailReceive, {{"ItemID", "qv.mineslot"}}, kNoSuchMail),
         Cloud("NotAMail", MailReceive, {{"ItemID", TicketItemId()}}, kNoSuchMail),
         Cloud("DividendWithOthersKey", MailReceive,
@@ -501,6 +512,14 @@ protected:
         return reply.Get<InGameBonusReward>("InGameBonusReward");
     }
 
+    // The store's receipt of the player's payment for the product.
+    static std::string Pay(TestClient& client, const std::string& productId) {
+        std::string receipt;
+        client.Edit(
+            [&](Context& context, Player&) { receipt = StoreRecord(context).Issue(client.playerId, productId); });
+        return receipt;
+    }
+
     void BuildOthersState() {
         TestClient& victim = SignIn("other player");
         world.other = victim.playerId;
@@ -515,6 +534,7 @@ protected:
         std::tie(world.otherSlime, world.otherRental) = RentAndSetParty(victim);
         Succeeds(victim.Call(TokenStaking, Stake(100, 7, world.otherKey)));
         world.otherRun = StartRun(victim);
+        world.othersReceipt = Pay(victim, "qv.sapphire100");
         victim_ = &victim;
     }
 
@@ -532,6 +552,10 @@ protected:
         // One buff slot is open.
         me.SetBalance(ECurrency::OR, 300);
         Succeeds(me.Call(OpenArenaBuff, BuffFee("openFee", "OR", 300)));
+
+        world.usedReceipt = Pay(me, "qv.sapphire100");
+        Succeeds(me.Call(ShopBuySave, {{"ShopUID", 10}, {"Receipt", world.usedReceipt}}));
+        world.smallReceipt = Pay(me, "qv.sapphire100");
 
         world.paidRun = StartRun(me);
         Succeeds(me.Call(GameEnd, End(world.paidRun)));
