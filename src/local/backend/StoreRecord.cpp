@@ -9,7 +9,7 @@ void StoreRecord::AddTables(Functions& functions) {
     functions.AddTables(R"(
         CREATE TABLE IF NOT EXISTS store_receipts (
             receipt TEXT PRIMARY KEY,
-            player TEXT NOT NULL,
+            player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
             product TEXT NOT NULL,
             paid INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS redeemed_receipts (

@@ -16,7 +16,8 @@ struct StoreReceipt {
 
 // The stand-in for the app store's own record of payments: a receipt for each one that was completed, made out to the
 // player and the product that the game named. The backend looks receipts up here, as a hosted backend asks the store
-// to validate one, and keeps its own list of the receipts that it has honoured.
+// to validate one, and keeps its own list of the receipts that it has honoured. A player's receipts go with the
+// account.
 class StoreRecord {
 public:
     static void AddTables(Functions& functions);
