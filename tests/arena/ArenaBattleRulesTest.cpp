@@ -128,4 +128,15 @@ TEST(ArenaBattleRulesTest, StatusIconsHideWhenTheirCountRunsOut) {
     EXPECT_FALSE(row.Of(BuffDeBuffType::Sleep).shown);
 }
 
+TEST(ArenaBattleRulesTest, TheTierBadgeComesFromItsRowsPlacesInTheLists) {
+    const std::vector<TierIndex> rows{{9, 8, 8}, {3, 0, 4}, {5, 9, 0}};
+    const auto images = ArenaBattleRules::TierImagesOf(rows, 3, 9, 9);
+    ASSERT_TRUE(images);
+    EXPECT_EQ(images->badge, 0U);
+    EXPECT_EQ(images->ground, 4U);
+    EXPECT_FALSE(ArenaBattleRules::TierImagesOf(rows, 4, 9, 9));
+    EXPECT_FALSE(ArenaBattleRules::TierImagesOf(rows, 5, 9, 9));
+    EXPECT_FALSE(ArenaBattleRules::TierImagesOf(rows, 9, 9, 8));
+}
+
 }  // namespace

@@ -328,4 +328,81 @@ TEST_F(ArenaBattleTest, ASlimeWithoutItsSkillRowsFightsWithNormalShots) {
     EXPECT_FALSE(Log::Recent().empty());
 }
 
+// What a battle asks of the effects that its statuses keep playing.
+struct StatusEffects : ArenaBattleView {
+    void OnHideHurtEffect(const ArenaFighter& fighter) override { calls.push_back("hide " + Id(fighter)); }
+    void OnBurnEffect(const ArenaFighter& fighter, bool on) override {
+        calls.push_back(std::string(on ? "burn on " : "burn off ") + Id(fighter));
+    }
+    void OnMabiLoopControl(const ArenaFighter& fighter, bool on) override {
+        calls.push_back(std::string(on ? "loop on " : "loop off ") + Id(fighter));
+    }
+    static std::string Id(const ArenaFighter& fighter) { return std::to_string(fighter.nftData.Id); }
+    std::vector<std::string> calls;
+};
+
+// A burn loops its effect for its ticks, and one of no ticks neither ticks nor loops; a paralysis loops the effect of
+// its hit until the last shot it covers.
+TEST_F(ArenaBattleTest, StatusEffectsLoopWhileTheStatusRuns) {
+    for (const int ticks : {2, 0}) {
+        skills = {Row(13, 1, 2, 100)};
+        skills[0].DebuffDR = ticks;
+        Start({Slime(1, 1000, 3, 13, 1)}, {Slime(2, 1000)});
+        Mine(0).isDie = true;
+        StatusEffects view;
+        battle->view = &view;
+        Theirs(0).hurtBox.SkillAttacked(Cast(Mine(0), 13));
+        battle->Step(0.01f);
+        const int afterHit = Theirs(0).hurtBox.iSlimeHeal;
+        Run(3);
+        EXPECT_EQ(afterHit - Theirs(0).hurtBox.iSlimeHeal, ticks * 10) << ticks << " ticks";
+        EXPECT_FALSE(Theirs(0).hurtBox.isBurn);
+        EXPECT_THAT(view.calls, ElementsAre("burn on 2", "burn off 2")) << ticks << " ticks";
+        battle->view = nullptr;
+    }
+
+    skills = {Row(15, 1, 2, 1)};
+    skills[0].DebuffProb = 100;
+    skills[0].DebuffDR = 1;
+    Start({Slime(1, 100000, 3, 15)}, {Slime(2, 100000)});
+    StatusEffects view;
+    battle->view = &view;
+    Mine(0).hurtBox.SkillAttacked(Cast(Theirs(0), 15));
+    EXPECT_THAT(view.calls, ElementsAre("loop on 1"));
+    // Paralysed, the wait of 0.8333 s takes twice as long: the first shot comes after 2.6667 s, the last after 4.3333.
+    Run(1 + 1.7f);
+    EXPECT_THAT(view.calls, ElementsAre("loop on 1"));
+    Run(1.7f);
+    EXPECT_THAT(view.calls, ElementsAre("loop on 1", "loop off 1"));
+}
+
+// A wake-up and a pending damage cut each take the slime's current hit effect away.
+TEST_F(ArenaBattleTest, AWakeUpAndADamageCutTakeTheHitEffectAway) {
+    skills = {Row(10, 3, 0, 30)};
+    Start({Slime(1, 10000, 3, 10)}, {Slime(2, 10000)});
+    StatusEffects view;
+    battle->view = &view;
+    HurtBox& hurtBox = Theirs(0).hurtBox;
+    hurtBox.isSleep = true;
+    hurtBox.Attacked({1, 100, 0, 3, &Mine(0)});
+    EXPECT_THAT(view.calls, ElementsAre("hide 2"));
+    view.calls.clear();
+    hurtBox.SkillAttacked(Cast(Theirs(0), 10));
+    EXPECT_TRUE(hurtBox.shieldEffectCheck);
+    EXPECT_THAT(view.calls, testing::IsEmpty());
+    hurtBox.OnHitDamage(100, PDamageType::Fire);
+    EXPECT_THAT(view.calls, ElementsAre("hide 2"));
+}
+
+// A skill row that names no targets casts nothing, and its cooldown comes round again.
+TEST_F(ArenaBattleTest, ASkillOfNoTargetsFiresNoShot) {
+    skills = {Row(12, 1, 2, 100, 0)};
+    Start({Slime(1, 100000, 3, 12)}, {Slime(2, 100000)});
+    Run(1 + 4 * 2.5f * 0.5f + 1.1f);
+    for (const AttackInfo& info : Mine(0).nftData.battleData->attackInfos) {
+        EXPECT_NE(info.attackType, ArenaAttackType::SkillAttack);
+    }
+    EXPECT_TRUE(Mine(0).skillRunning);
+}
+
 }  // namespace

@@ -22,8 +22,13 @@ public:
                                const ArenaSlimeSkill& /*skill*/, Vec2 /*start*/, float /*seconds*/) {}
     // An effect that plays on the slime, by name: a hit, a heal, a burn.
     virtual void OnHurtEffect(const ArenaFighter& /*fighter*/, const std::string& /*name*/) {}
-    // Takes away the last effect that a hit put up on the fighter: that of a status which did not take.
+    // Takes away the last effect that a hit put up on the fighter: that of a status which did not take, or of a hit
+    // that a wake-up or a damage cut ends.
     virtual void OnHideHurtEffect(const ArenaFighter& /*fighter*/) {}
+    // The burn's effect, which plays on a loop while the burn runs.
+    virtual void OnBurnEffect(const ArenaFighter& /*fighter*/, bool /*on*/) {}
+    // The paralysis keeps the hit effect of its hit playing on a loop; off stops it and takes it away.
+    virtual void OnMabiLoopControl(const ArenaFighter& /*fighter*/, bool /*on*/) {}
     virtual void OnAmount(const ArenaFighter& /*fighter*/, int64_t /*shown*/, PDamageType /*type*/) {}
     virtual void OnHighlight(const ArenaFighter& /*fighter*/, bool /*on*/) {}
     // The losing side's tag; the end signal.

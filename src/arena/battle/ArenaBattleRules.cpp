@@ -7,6 +7,19 @@
 
 namespace ArenaBattleRules {
 
+float FireStrikeTurn(bool mine) {
+    return mine ? -30.f : -150.f;
+}
+
+std::optional<TierImages> TierImagesOf(const std::vector<TierIndex>& rows, int tier, size_t badges, size_t grounds) {
+    const auto row = std::ranges::find(rows, tier, &TierIndex::Tier);
+    if (row == rows.end() || row->TierImgIndex < 0 || row->TierBGIndex < 0 || size_t(row->TierImgIndex) >= badges ||
+        size_t(row->TierBGIndex) >= grounds) {
+        return std::nullopt;
+    }
+    return TierImages{size_t(row->TierImgIndex), size_t(row->TierBGIndex)};
+}
+
 int64_t NormalAttackCacul(int attack, int defence, int spread) {
     const double damage = std::ceil(double(160 - defence) / double(std::max(spread, 1)) * double(attack));
     return std::max<int64_t>(1, int64_t(damage));

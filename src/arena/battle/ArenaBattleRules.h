@@ -1,13 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "records/Arena.h"
 #include "records/ArenaBattle.h"
 
 // The arithmetic of the arena battle, over plain numbers so that it needs no scene.
 namespace ArenaBattleRules {
+
+// The fire strike leaves its side's anchor turned down towards the other side: -30 degrees for the player's, -150 for
+// the opponent's.
+float FireStrikeTurn(bool mine);
+
+// The places in the badge list and the ground list that the tier's `TierIndex` row names: `TierImgIndex` and
+// `TierBGIndex`. Nothing without a row or with a place outside its list.
+struct TierImages {
+    size_t badge = 0;
+    size_t ground = 0;
+};
+std::optional<TierImages> TierImagesOf(const std::vector<TierIndex>& rows, int tier, size_t badges, size_t grounds);
 
 inline constexpr double kCriticalFactor = 1.6;
 inline constexpr float kBulletSpeed = 60;

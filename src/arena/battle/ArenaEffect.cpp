@@ -5,6 +5,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/ui/Theme.h"
@@ -76,6 +77,30 @@ const Look& Fallback() {
 
 }  // namespace
 
+void FxDestroyParticleSystem::LoopOn() {
+    looping_ = true;
+    for (const Ref<ParticleSystem>& system : particleSystem) {
+        if (!system) break;
+        system->settings.loop = true;
+        if (!system->IsPlaying()) system->Play();
+    }
+}
+
+void FxDestroyParticleSystem::LoopOff() {
+    looping_ = false;
+    age_ = 0;
+    for (const Ref<ParticleSystem>& system : particleSystem) {
+        if (!system) break;
+        system->settings.loop = false;
+    }
+}
+
+void FxDestroyParticleSystem::OnFrame() {
+    if (looping_) return;
+    age_ += Time::Delta();
+    if (age_ >= life) Host().Destroy();
+}
+
 namespace ArenaEffect {
 
 bool Knows(const std::string& name) {
@@ -100,19 +125,22 @@ GameObject& Play(GameObject& fighter, const std::string& name) {
         effect.Add<Animator>(kSwell);
     }
     GameObject& burst = effect.AddChild("Burst");
-    burst
-        .Add<ParticleSystem>(ParticleSettings{.sprite = look.particle,
-                                              .burst = look.burst,
-                                              .life = {0.35f, 0.7f},
-                                              .speed = {look.speed * 0.5f, look.speed},
-                                              .size = {0.18f, 0.38f},
-                                              .spin = {-180, 180},
-                                              .area = {0.6f, 0.5f},
-                                              .gravity = look.gravity,
-                                              .colors = look.colors,
-                                              .endScale = 0.3f})
-        .SortAt(SortingLayer::Effects, 35);
-    effect.Destroy(kLife);
+    ParticleSystem& particles = burst.Add<ParticleSystem>(ParticleSettings{.sprite = look.particle,
+                                                                           .burst = look.burst,
+                                                                           // What a loop emits each second.
+                                                                           .rate = float(look.burst),
+                                                                           .life = {0.35f, 0.7f},
+                                                                           .speed = {look.speed * 0.5f, look.speed},
+                                                                           .size = {0.18f, 0.38f},
+                                                                           .spin = {-180, 180},
+                                                                           .area = {0.6f, 0.5f},
+                                                                           .gravity = look.gravity,
+                                                                           .colors = look.colors,
+                                                                           .endScale = 0.3f});
+    particles.SortAt(SortingLayer::Effects, 35);
+    auto& loops = effect.Add<FxDestroyParticleSystem>();
+    loops.particleSystem.emplace_back(particles);
+    loops.life = kLife;
     return effect;
 }
 

@@ -1,14 +1,35 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "platform/graphics/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
+
+// Sits on an effect and switches the looping of its particle systems. An effect that does not loop clears itself away
+// once it has played out.
+class FxDestroyParticleSystem : public Component {
+public:
+    // Each in list order, up to the first one that is gone. An empty list does nothing.
+    void LoopOn();
+    void LoopOff();
+    bool Looping() const { return looping_; }
+    void OnFrame() override;
+
+    std::vector<Ref<ParticleSystem>> particleSystem;
+    // Game seconds that an effect which does not loop stays.
+    float life = 1.4f;
+
+private:
+    float age_ = 0;
+    bool looping_ = false;
+};
 
 // The short effects of the battle, by the names that the skill tables give them: hits, heals, guards, statuses.
 namespace ArenaEffect {
 
-// Plays the effect on the fighter's object and lets it clear itself away. A name without a look is logged once and
-// shows as a plain puff.
+// Plays the effect on the fighter's object and lets it clear itself away, unless it is set to loop. A name without a
+// look is logged once and shows as a plain puff.
 GameObject& Play(GameObject& fighter, const std::string& name);
 // Whether the name has a look of its own.
 bool Knows(const std::string& name);

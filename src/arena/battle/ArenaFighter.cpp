@@ -72,6 +72,7 @@ void ArenaFighter::OnNormalAttackDue() {
         battle.LivingOf(tag == TeamType::ArenaMyTeam ? TeamType::ArenaEnemy : TeamType::ArenaMyTeam);
     if (targets.empty()) return;
     NormalShot(std::move(targets));
+    if (isMabiCount == 0 && battle.view) battle.view->OnMabiLoopControl(*this, false);
     if (isMabiCount >= 0) {
         hurtBox.arenaBuffContent.OnBuffDebuffContent(BuffDeBuffType::Mabi, mabiDR, mabiDR - isMabiCount);
         --isMabiCount;
@@ -118,7 +119,7 @@ void ArenaFighter::OnSkillDue() {
     }
     if (targets.empty()) return;
     const int id = skillData->SkillID;
-    const int shots = id == 9 || id == 17 ? 1 : std::max(skillData->TargetCount, 1);
+    const int shots = id == 9 || id == 17 ? 1 : skillData->TargetCount;
     auto shared = std::make_shared<std::vector<ArenaFighter*>>(std::move(targets));
     for (int i = 0; i < shots; ++i) InsSkillAttack(skillData, shared);
     battle.After(kCycleStart, [this] {

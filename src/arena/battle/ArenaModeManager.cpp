@@ -135,6 +135,11 @@ void ArenaModeManager::OnStart() {
     }
     nftSkillIconList = backend.GetTitleJson<SkillIcon>();
     tierIndexList = backend.GetTitleJson<TierIndex>();
+    // The badges and their grounds from the highest tier down, as `TierIndex` counts them.
+    for (int tier = int(ERankType::Master); tier <= int(ERankType::Stone); ++tier) {
+        sptTierList.push_back(TierLook::Badge(tier));
+        sptTierBGList.push_back(TierLook::Plate(tier));
+    }
     SetGameSpeed(1);
     TeamTierSet(0, user.arenaMyPartyInfo);
     TeamTierSet(1, user.opponentInfosPartyInfo);
@@ -167,11 +172,16 @@ void ArenaModeManager::OnDestroy() {
 
 void ArenaModeManager::TeamTierSet(int side, const ArenaPartyInfo& party) {
     TeamWidgets& widgets = teamInfo[size_t(side)];
-    if (!FindBy(tierIndexList, &TierIndex::Tier, party.Tier)) {
+    if (const auto images =
+            ArenaBattleRules::TierImagesOf(tierIndexList, party.Tier, sptTierList.size(), sptTierBGList.size())) {
+        widgets.tier->SetSprite(sptTierList[images->badge]);
+        widgets.tierBG->SetSprite(sptTierBGList[images->ground]);
+    } else {
+        // The badge of the tier itself, as the other screens show it.
         Log::Error("TierIndex has no row for tier {0}", party.Tier);
+        widgets.tier->SetSprite(TierLook::Badge(party.Tier));
+        widgets.tierBG->SetSprite(TierLook::Plate(party.Tier));
     }
-    widgets.tier->SetSprite(TierLook::Badge(party.Tier));
-    widgets.tierBG->SetSprite(TierLook::Plate(party.Tier));
     // A nickname is shown as it was typed.
     widgets.txNickName->SetPlainText(party.NickName);
 }
@@ -309,6 +319,9 @@ void ArenaModeManager::OnSkillEffect(const ArenaFighter& from, const ArenaFighte
     const Vec3 from3 = id == 13 ? Vec3::From(start) : caster->HitPoint();
     ArenaSkillObject& effect = ArenaSkillObject::FreeIn(*objSkillPool, id);
     effect.Init(kind, from3, to3, seconds);
+    // An effect that flies hides as it touches its target, where the hit effect bursts instead.
+    if (skill.skillData.SkillDelay == 1) effect.Linger(0);
+    if (id == int(ArenaLegendarySkill::FireStrike)) effect.Turn(ArenaBattleRules::FireStrikeTurn(from.IsPlayer()));
     // The light and the dark hole turn the way that the caster's side faces.
     if ((id == 17 || id == 18) && from.IsPlayer()) effect.Mirror();
     if (id == int(ArenaLegendarySkill::IceSpike)) {
@@ -327,6 +340,14 @@ void ArenaModeManager::OnHurtEffect(const ArenaFighter& fighter, const std::stri
 
 void ArenaModeManager::OnHideHurtEffect(const ArenaFighter& fighter) {
     if (ArenaSlime* view = ViewOf(fighter)) view->HideHurtEffect();
+}
+
+void ArenaModeManager::OnBurnEffect(const ArenaFighter& fighter, bool on) {
+    if (ArenaSlime* view = ViewOf(fighter)) view->SetBurnEffect(on);
+}
+
+void ArenaModeManager::OnMabiLoopControl(const ArenaFighter& fighter, bool on) {
+    if (ArenaSlime* view = ViewOf(fighter)) view->MabiLoopControl(on);
 }
 
 void ArenaModeManager::OnAmount(const ArenaFighter& fighter, int64_t shown, PDamageType type) {

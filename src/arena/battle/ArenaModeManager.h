@@ -58,6 +58,8 @@ private:
                        float seconds) override;
     void OnHurtEffect(const ArenaFighter& fighter, const std::string& name) override;
     void OnHideHurtEffect(const ArenaFighter& fighter) override;
+    void OnBurnEffect(const ArenaFighter& fighter, bool on) override;
+    void OnMabiLoopControl(const ArenaFighter& fighter, bool on) override;
     void OnAmount(const ArenaFighter& fighter, int64_t shown, PDamageType type) override;
     void OnHighlight(const ArenaFighter& fighter, bool on) override;
     void OnWinLose(TeamType losingTag) override;
@@ -68,6 +70,8 @@ private:
     std::optional<ArenaBattle> battle;
     std::vector<SkillIcon> nftSkillIconList;
     std::vector<TierIndex> tierIndexList;
+    std::vector<Sprite> sptTierList;
+    std::vector<Sprite> sptTierBGList;
     std::vector<Ref<ArenaSlime>> views_;
     std::vector<Ref<SkillContent>> cards_;
     float gameSpeed_ = 1;

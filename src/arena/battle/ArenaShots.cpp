@@ -99,6 +99,10 @@ void ArenaSkillObject::Init(Kind kind, Vec3 from, Vec3 to, float seconds) {
     Host().SetActive(true);
 }
 
+void ArenaSkillObject::Turn(float degrees) {
+    Host().localRotation = Quat::Roll(degrees);
+}
+
 void ArenaSkillObject::Linger(float seconds) {
     if (kind_ == Kind::Travel) {
         landed_ = seconds;
@@ -111,6 +115,10 @@ void ArenaSkillObject::OnFrame() {
     elapsed_ += BattleDelta();
     if (kind_ == Kind::Travel) {
         if (elapsed_ >= seconds_) {
+            if (landed_ <= 0) {
+                Host().SetActive(false);
+                return;
+            }
             // It bursts where it lands.
             kind_ = Kind::Placed;
             elapsed_ = 0;

@@ -29,6 +29,8 @@ public:
     void Init(Kind kind, Vec3 from, Vec3 to, float seconds);
     // How long the effect stays in view once it is on its target, in place of the look's own time.
     void Linger(float seconds);
+    // Keeps the effect turned by that many degrees about the z axis, wherever it flies.
+    void Turn(float degrees);
     // Turns the look the other way round, as the bodies of the player's side are.
     void Mirror() { facing_ = -1; }
     bool isInit() const { return Host().IsActive(); }

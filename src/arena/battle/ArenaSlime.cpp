@@ -117,6 +117,7 @@ void ArenaSlime::Sync() {
         objHud->SetActive(false);
         arenaBuffContent->Host().SetActive(false);
         IsSkillAttack.Publish(false);
+        ClearEffects();
         for (const auto& overlay : overlays_) {
             if (overlay) overlay->SetActive(false);
         }
@@ -140,6 +141,7 @@ void ArenaSlime::Sync() {
     arenaBuffContent->Host().SetActive(objHud->IsActive());
     // The end signal clears what the statuses put on the body.
     const bool on = !(f.battle.gameEnded || f.battle.endArenaReqCheck || f.battle.ended);
+    if (!on) ClearEffects();
     SyncOverlay(BuffDeBuffType::Burn,
                 on && f.hurtBox.isBurn && f.hurtBox.arenaBuffContent.Of(BuffDeBuffType::Burn).shown);
     SyncOverlay(BuffDeBuffType::Freeze, on && f.isFreeze);
@@ -147,6 +149,12 @@ void ArenaSlime::Sync() {
     SyncOverlay(BuffDeBuffType::Sleep, on && f.hurtBox.isSleep);
     // A pending damage cut or a shield stack both show as the guard around the body.
     SyncOverlay(BuffDeBuffType::Shield, on && (shielded || f.hurtBox.shieldEffectCheck));
+}
+
+void ArenaSlime::ClearEffects() {
+    if (objBurnEffect) objBurnEffect->Destroy();
+    objBurnEffect = {};
+    if (objHurtEffect && objHurtEffect->Require<FxDestroyParticleSystem>().Looping()) HideHurtEffect();
 }
 
 void ArenaSlime::SyncOverlay(BuffDeBuffType type, bool on) {
@@ -185,7 +193,31 @@ void ArenaSlime::Showing(std::vector<ArenaDamageText*>& numbers) const {
 }
 
 void ArenaSlime::ShowHurtEffect(const std::string& name) {
+    // A looping effect ends when another hit takes its place; the others play out.
+    if (objHurtEffect && objHurtEffect->Require<FxDestroyParticleSystem>().Looping()) objHurtEffect->Destroy();
     objHurtEffect = ArenaEffect::Play(Host(), name);
+}
+
+void ArenaSlime::SetBurnEffect(bool on) {
+    if (!on) {
+        if (objBurnEffect) objBurnEffect->Require<FxDestroyParticleSystem>().LoopOff();
+        return;
+    }
+    if (objBurnEffect) objBurnEffect->Destroy();
+    objBurnEffect = ArenaEffect::Play(Host(), "Fx_Arena_Burn");
+    objBurnEffect->Require<FxDestroyParticleSystem>().LoopOn();
+}
+
+void ArenaSlime::MabiLoopControl(bool on) {
+    if (!fighter || fighter->isDie || fighter->battle.isGameOver || !objHurtEffect) return;
+    auto* loops = objHurtEffect->Get<FxDestroyParticleSystem>();
+    if (!loops) return;
+    if (on) {
+        loops->LoopOn();
+        return;
+    }
+    loops->LoopOff();
+    HideHurtEffect();
 }
 
 void ArenaSlime::HideHurtEffect() {

@@ -33,6 +33,10 @@ public:
     void ShowHurtEffect(const std::string& name);
     // Takes the last hit effect away before it has played out.
     void HideHurtEffect();
+    // The burn's flames, on a loop while it runs.
+    void SetBurnEffect(bool on);
+    // Loops the last hit effect while the paralysis lasts; off stops it and takes it away.
+    void MabiLoopControl(bool on);
     void SetHighlight(bool on);
     // Where shots leave from and land.
     Vec3 HitPoint() const;
@@ -53,6 +57,8 @@ private:
     // A bar with a back and its figure, in the font size given, or a plain fill with a size of 0.
     Bar MakeBar(const char* name, Sprite fill, Vec2 place, Vec2 size, float fontSize);
     void SyncOverlay(BuffDeBuffType type, bool on);
+    // Takes away the burn's flames and a looping hit effect, at the slime's death and at the end.
+    void ClearEffects();
 
     Ref<GameObject> objNFTSlime;
     Ref<SlimeObject> slimeObject;
@@ -65,6 +71,7 @@ private:
     Ref<ArenaBuffContent> arenaBuffContent;
     Ref<GameObject> objParentDamageText;
     Ref<GameObject> objHurtEffect;
+    Ref<GameObject> objBurnEffect;
     std::array<Ref<GameObject>, 8> overlays_;
     int shownHp_ = -1;
     int shownShield_ = -1;

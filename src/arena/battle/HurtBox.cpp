@@ -28,6 +28,7 @@ void HurtBox::WakeUp() {
     if (!isSleep) return;
     isSleep = false;
     arenaBuffContent.OffBuffDebuffContent(BuffDeBuffType::Sleep);
+    if (battle.view) battle.view->OnHideHurtEffect(arenaSlime);
 }
 
 void HurtBox::Record(ArenaFighter* caster, ArenaAttackType type, int amount, int skillId) {
@@ -59,6 +60,7 @@ void HurtBox::Attacked(ArenaSlimeBullet bullet) {
 void HurtBox::OnHitDamage(double amount, PDamageType type) {
     if (arenaSlime.isDie || battle.isGameOver) return;
     if (shieldEffectCheck) {
+        if (battle.view) battle.view->OnHideHurtEffect(arenaSlime);
         amount = double(100 - shieldPercent) / 100 * amount;
         shieldEffectCheck = false;
         shieldPercent = 0;

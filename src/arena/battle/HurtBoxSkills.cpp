@@ -89,6 +89,7 @@ void HurtBox::SkillAttack(ArenaSlimeSkill skill) {
             if (roll < row.DebuffProb) {
                 arenaBuffContent.OnBuffDebuffContent(BuffDeBuffType::Mabi, 0, 0);
                 arenaSlime.SetIsMabiCount(row.DebuffDR);
+                if (battle.view) battle.view->OnMabiLoopControl(arenaSlime, true);
             } else {
                 HideHurtEffect(skill);
             }
@@ -130,16 +131,19 @@ void HurtBox::Burn(int length, int tick) {
     if (tick == 0) {
         isBurn = true;
         arenaBuffContent.OnBuffDebuffContent(BuffDeBuffType::Burn, length, 0);
+        if (battle.view) battle.view->OnBurnEffect(arenaSlime, true);
+    }
+    if (tick >= length) {
+        // A burn of no ticks ends as it starts.
+        if (battle.view) battle.view->OnBurnEffect(arenaSlime, false);
+        isBurn = false;
+        return;
     }
     battle.After(kBurnTick, [this, length, tick] {
         if (arenaSlime.isDie || battle.isGameOver) return;
         arenaBuffContent.OnBuffDebuffContent(BuffDeBuffType::Burn, length, tick + 1);
         OnHitDamage(std::ceil(float(maxHealth) * 0.01f), PDamageType::Fire);
-        if (tick + 1 < length) {
-            Burn(length, tick + 1);
-        } else {
-            isBurn = false;
-        }
+        Burn(length, tick + 1);
     });
 }
 

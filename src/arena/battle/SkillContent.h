@@ -7,6 +7,8 @@ class ArenaNFTSlimeContent;
 
 // The card of one of the player's fighters: its picture, its skill icon under the cooldown with the seconds left and a
 // glow once the skill is due, the wait for the next normal shot, and a cover once the slime is out of the battle.
+// The fighter counts both waits for the card: by the same battle time, halved by the paralysis the card knows of and
+// held while frozen or asleep, so the card shows what its own count would, and the battle runs without a scene.
 class SkillContent : public Component {
 public:
     void Build();
