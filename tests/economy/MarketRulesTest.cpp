@@ -92,7 +92,10 @@ TEST(MarketRules, StatBoundsSpanEveryGradeOrNothing) {
 
 TEST(CollectionRules, AWalletShowsTheSerialsThatTheTableKnowsGroupedByClass) {
     const std::vector<NFTMetaData> table{Row(40, 1, 2), Row(7, 1, 1), Row(9, 1, 2)};
-    const auto slimes = CollectionRules::WalletSlimes({12, 40, 7, 9}, table, kCosts);
+    std::vector<NFTData> slimes;
+    for (const NFTMetaData& row : CollectionRules::WalletRows({12, 40, 7, 9}, table)) {
+        slimes.push_back(MarketRules::MakeItem(row, kCosts));
+    }
     EXPECT_THAT(Serials(slimes), ElementsAre(40, 7, 9));
 
     const int fire = int(PNFTSlimeClass::Fire), ice = int(PNFTSlimeClass::Ice);

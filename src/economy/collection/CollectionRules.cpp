@@ -1,16 +1,13 @@
 #include "economy/collection/CollectionRules.h"
 
-#include "economy/market/MarketRules.h"
-
 namespace CollectionRules {
 
-std::vector<NFTData> WalletSlimes(const std::vector<int>& serials, const std::vector<NFTMetaData>& table,
-                                  const std::vector<NFTGradeCost>& costs) {
-    std::vector<NFTData> list;
+std::vector<NFTMetaData> WalletRows(const std::vector<int>& serials, const std::vector<NFTMetaData>& table) {
+    std::vector<NFTMetaData> rows;
     for (const int serial : serials) {
-        if (const NFTMetaData* row = FindMetaData(table, serial)) list.push_back(MarketRules::MakeItem(*row, costs));
+        if (const NFTMetaData* row = FindMetaData(table, serial)) rows.push_back(*row);
     }
-    return list;
+    return rows;
 }
 
 std::vector<NFTData> OfClasses(const std::vector<NFTData>& list, const std::vector<std::pair<int, bool>>& classes) {

@@ -5,6 +5,7 @@
 #include "core/player/UserManager.h"
 #include "core/util/BusyVeil.h"
 #include "economy/collection/CollectionRules.h"
+#include "economy/slime/NFTLoadManager.h"
 #include "economy/slime/SkillInfo.h"
 #include "platform/base/Format.h"
 #include "strings/Wallet.h"
@@ -140,12 +141,14 @@ void PopupBoxSlimeCollection::OnClickGetTokenBalance() {
     }
 }
 
-// The wallet's serials become items with the metadata of the title data; a failed answer shows the empty state.
+// The wallet's serials with the metadata of the title data go to the loader, which publishes their items; a failed
+// answer shows the empty state.
 void PopupBoxSlimeCollection::OnSerials(bool success) {
     if (!success) return EmptySlime(true);
-    const UserManager& user = UserManager::Ins();
-    PlayFabManager::Ins().UpdateSlimeList.Publish(
-        CollectionRules::WalletSlimes(user.nftSellSerialNum, TitleTable<NFTMetaData>(), user.nftGradeCosts));
+    std::vector<NFTMetaData> held =
+        CollectionRules::WalletRows(UserManager::Ins().nftSellSerialNum, TitleTable<NFTMetaData>());
+    if (held.empty()) return EmptySlime(true);
+    Run(NFTLoadManager::NFTDataAddToList(std::move(held), ENFTList::NFTSellList));
 }
 
 void PopupBoxSlimeCollection::OnSlimeList(const std::vector<NFTData>& list) {
