@@ -38,6 +38,38 @@ void FilterToggleRow::SelectAll() {
     }
 }
 
+void UITradeFilterClassList::Build() {
+    ui::Nodes buttons;
+    for (int value = 1; value <= SlimeLook::kClassCount; ++value) {
+        UIClassButton& entry = uiClassButtons.emplace_back(UIClassButton{.slimeType = PNFTSlimeClass(value)});
+        const ui::Node veil = ui::Image("UI/Kit/Round").Color(Palette::Ink.WithAlpha(0.6f)).Fill();
+        buttons.push_back(ui::Tappable({ui::Image("UI/Kit/Round").Color(SlimeLook::ClassColor(value)).Fill(),
+                                        ui::Icon(SlimeLook::ClassBadge(value), 62), veil.Bind(entry.objNoneSelect)})
+                              .Bind(entry.btClass)
+                              .Name("ClassButton" + std::to_string(value))
+                              .Size(82)
+                              .OnClick(this, [this, value] { OnClickClassButton(value); }));
+    }
+    ui::Content(*this, ui::Grid(3, {82, 82}, buttons).Gap(10));
+}
+
+void UITradeFilterClassList::InitFilter() {
+    for (const UIClassButton& button : uiClassButtons) button.objNoneSelect->SetActive(false);
+}
+
+void UITradeFilterClassList::OnClickClassButton(PNFTSlimeClass slimeClass) {
+    const auto found = std::ranges::find(uiClassButtons, slimeClass, &UIClassButton::slimeType);
+    if (found != uiClassButtons.end()) found->objNoneSelect->SetActive(!found->objNoneSelect->IsActive());
+}
+
+std::vector<PNFTSlimeClass> UITradeFilterClassList::GetClassFilterList() const {
+    std::vector<PNFTSlimeClass> chosen;
+    for (const UIClassButton& button : uiClassButtons) {
+        if (!button.objNoneSelect->IsActive()) chosen.push_back(button.slimeType);
+    }
+    return chosen;
+}
+
 void UIMultiSlider::Build() {
     const auto handle = [](ui::Slot<Slider> slot, Sprite icon) {
         return ui::Row({ui::Icon(icon, 34), ui::Slider(slot).Grow()}).FillX();

@@ -13,7 +13,7 @@ struct UISpriteSwap {
 };
 
 // A row of toggles, one for each grade (Normal first) or each class (Fire first): the filter finds a value's toggle at
-// position value − 1. The class row is the market's one class filter; no other panel keeps a set of classes.
+// position value − 1.
 class FilterToggleRow : public Component {
 public:
     enum class Kind { Grade, Class };
@@ -85,4 +85,29 @@ private:
     WIDGET(Label, txMax);
     int _minValue = 0;
     int _maxValue = 0;
+};
+
+// One class of a class list: a tap flips whether the class is chosen, and `objNoneSelect` covers it while it is not.
+struct UIClassButton {
+    PNFTSlimeClass slimeType = PNFTSlimeClass::None;
+    Ref<Button> btClass;
+    Ref<GameObject> objNoneSelect;
+};
+
+// A set of chosen classes for a filter panel of its own, all of them chosen at first. The market reads its toggles
+// instead; no screen carries this list yet.
+class UITradeFilterClassList : public Component {
+public:
+    void Build();
+    void OnStart() override { InitFilter(); }
+
+    // Every class chosen.
+    void InitFilter();
+    // Flips the first button of the class; a class without a button changes nothing.
+    void OnClickClassButton(PNFTSlimeClass slimeClass);
+    void OnClickClassButton(int slimeClass) { OnClickClassButton(PNFTSlimeClass(slimeClass)); }
+    // The chosen classes, in the order of the buttons.
+    std::vector<PNFTSlimeClass> GetClassFilterList() const;
+
+    std::vector<UIClassButton> uiClassButtons;
 };
