@@ -1,6 +1,7 @@
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
 #include "driver/Finder.h"
+#include "economy/market/UINFTSlimeFrame.h"
 #include "local/backend/Ledger.h"
 #include "local/backend/LocalBackend.h"
 #include "platform/base/Format.h"
@@ -62,6 +63,31 @@ TEST_F(MarketScreen, FiltersSortsAndResets) {
     Play({"tap btReset", "expect DDmarket/Caption Lowest Price", "expect Cell[0]/txNumber #5"});
     // The sort goes back with the dropdown, so that a filter applied after the reset keeps the order it shows.
     Play({"tap Grade1", "tap btApply", "expect Cell[0]/txNumber #5"});
+}
+
+// A sale card's serial stands on the plate of its class and is outlined in that class's colour.
+TEST_F(MarketScreen, TheSerialOfASaleCardTakesTheColoursOfItsClass) {
+    OpenMarket();
+    Play({"tap tabMarket", "wait 0.1"});
+    std::map<int, std::pair<Color, std::string>> byClass;
+    const int cells = Count(Finder::Find("nftMarketSlimeList/Cell"));
+    ASSERT_GT(cells, 4);
+    for (int i = 0; i < cells; ++i) {
+        const GameObject& cell = *Finder::Find(Format("nftMarketSlimeList/Cell[{0}]", i)).at(0);
+        if (!cell.IsActive()) continue;
+        const int slimeClass = cell.Get<UINFTSlimeFrame>()->nftData().metaData->properties.property;
+        const Label& number = Finder::Find(Format("nftMarketSlimeList/Cell[{0}]/txNumber", i)).at(0)->Require<Label>();
+        const Image& plate = Finder::Find(Format("nftMarketSlimeList/Cell[{0}]/imgNumber", i)).at(0)->Require<Image>();
+        const std::pair look(number.Style().outlineColor, plate.GetSprite().Path());
+        EXPECT_EQ(byClass.try_emplace(slimeClass, look).first->second, look) << "class " << slimeClass;
+    }
+    ASSERT_GT(byClass.size(), 1u);
+    for (auto a = byClass.begin(); a != byClass.end(); ++a) {
+        for (auto b = std::next(a); b != byClass.end(); ++b) {
+            EXPECT_NE(a->second.first, b->second.first);
+            EXPECT_NE(a->second.second, b->second.second);
+        }
+    }
 }
 
 TEST_F(MarketScreen, ClosingForgetsTodaysSaleAndACardOpensOneDetailPopup) {

@@ -9,6 +9,13 @@
 #include "platform/base/Lists.h"
 #include "strings/Market.h"
 
+namespace {
+
+// What the class colour is darkened towards for the outline of a serial.
+constexpr Color kOutlineShade = Palette::Ink;
+
+}  // namespace
+
 ui::Node NFTCardBase::Picture() {
     const ui::Node slime = ui::View<SlimeImageSet>(SlimeImageSet::Style{.breathes = true}).Bind(slimeImageSet).Fill();
     const ui::Node plate = ui::Stack({ui::Image(imgNumber, ui::Skin("Button", Tone::Muted)).Stretch().Fill(),
@@ -46,6 +53,11 @@ void UINFTSlimeFrame::Build() {
                                .Padding(10, 2, 14, 8)
                                .Background(ui::Skin("Button", Tone::Muted))
                                .At(Anchor::TopRight, {-4, 6});
+    for (int value = 1; value <= SlimeLook::kClassCount; ++value) {
+        ChangeClassInfo.push_back({.color = ESlimeColor(value),
+                                   .calssImage = ui::Skin("Button", SlimeLook::ClassTone(value)),
+                                   .outlineColor = Lerp(SlimeLook::ClassColor(value), kOutlineShade, 0.6f)});
+    }
     const ui::Node card = ui::Card(Tone::Blue, {Picture().Add(breed)}, {price});
     card_ = card.Fill().object;
     ui::Content(*this, ui::Tappable({card}).Name("btSlime").Fill().OnClick(this, &NFTCardBase::OnClickSlime));
@@ -53,6 +65,13 @@ void UINFTSlimeFrame::Build() {
 
 void UINFTSlimeFrame::InitData(const NFTData& item) {
     ShowItem(item);
+    const auto info =
+        std::ranges::find(ChangeClassInfo, ESlimeColor(item.metaData->properties.property), &UIChangeClassInfo::color);
+    if (info != ChangeClassInfo.end()) {
+        imgNumber->SetSprite(info->calssImage);
+        if (txNumber->Style().outlineColor != info->outlineColor)
+            txNumber->EditStyle().outlineColor = info->outlineColor;
+    }
     txBreedCount->SetText("0");
     const NFTGradeCost* cost =
         FindBy(TitleTable<NFTGradeCost>(), &NFTGradeCost::Grade, item.metaData->properties.grade);

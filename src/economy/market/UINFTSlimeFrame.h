@@ -2,6 +2,7 @@
 
 #include "core/list/ListView.h"
 #include "economy/slime/SlimeImageSet.h"
+#include "records/ArenaSlimeInfo.h"
 #include "strings/Market.h"
 
 // What the market's cards share: the picture, serial and class plate, and the detail popup that a tap opens with a
@@ -29,6 +30,13 @@ protected:
     Ref<GameObject> popupBoxSlimeInfo;
 };
 
+// The plate behind a sale card's serial and the outline of the serial, for one class.
+struct UIChangeClassInfo {
+    ESlimeColor color = ESlimeColor::None;
+    Sprite calssImage;
+    Color outlineColor;
+};
+
 // A card of today's sale: the slime, its serial on the plate of its class, its breed count and its price.
 class UINFTSlimeFrame : public NFTCardBase {
 public:
@@ -37,6 +45,8 @@ public:
 
 private:
     WIDGET(Label, txBreedCount);
+    // One for each class.
+    std::vector<UIChangeClassInfo> ChangeClassInfo;
 };
 
 struct NFTMarketSlimeListScrollView : ListView<NFTData, UINFTSlimeFrame> {
