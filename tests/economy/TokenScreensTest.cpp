@@ -1,4 +1,5 @@
 #include "backend/PlayFabManager.h"
+#include "backend/TitleData.h"
 #include "battle/slimes/TowerObject.h"
 #include "core/player/UserManager.h"
 #include "core/popup/PopupBox.h"
@@ -7,6 +8,7 @@
 #include "economy/exchange/PopupBoxExchangeTrade.h"
 #include "local/backend/Ledger.h"
 #include "local/backend/LocalBackend.h"
+#include "local/backend/Player.h"
 #include "platform/system/Services.h"
 #include "support/GameTest.h"
 
@@ -29,8 +31,8 @@ TEST_F(TokenScreens, TheBanNoticeEndsTheWaitOfTheWalletScreen) {
     Play({"tap btOk", "tap btAccountLinkList", "until popup PopupBoxWalletTokenLink"});
 }
 
-// A check that cannot tell whose session it is ends the loading: an answer without the session record at once, and no
-// answer at all once the screen's patience is over. Neither buys anything.
+// A check that cannot tell whose session it is ends the loading once the screen's patience is over: an answer without
+// the session record, which publishes nothing, and no answer at all. Neither buys anything.
 TEST_F(TokenScreens, ASessionCheckThatCannotTellEndsTheLoading) {
     dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([](local::Context& context) {
         context.db.Execute("DELETE FROM user_data WHERE player = ? AND key = 'LoginSession'",
@@ -38,8 +40,9 @@ TEST_F(TokenScreens, ASessionCheckThatCannotTellEndsTheLoading) {
     });
     Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "tap PopupBoxExchange/btExchange",
           "until popup PopupBoxExchangeTrade", "tap objOnclickConfirm", "wait 1"});
+    ASSERT_TRUE(IsOpen(PopupBoxLoading));
+    Play({"wait 10", "contains desc didn't answer", "tap btYes", "expect txDarazadezu 5,000"});
     EXPECT_FALSE(IsOpen(PopupBoxLoading));
-    Play({"contains desc could not be read", "tap btYes", "expect txDarazadezu 5,000"});
 
     Play({"fail GetUserData late", "tap objOnclickConfirm", "wait 1"});
     ASSERT_TRUE(IsOpen(PopupBoxLoading));
@@ -107,6 +110,32 @@ TEST_F(TokenScreens, AnEmptyWalletIsToldSoAndAsksForNoKey) {
           "tap objOnclickConfirm", "contains desc doesn't hold enough Vemo", "tap btYes"});
     EXPECT_FALSE(IsOpen(PopupBoxBuyNFTNemonic));
     EXPECT_TRUE(IsOpen(PopupBoxExchangeTrade));
+}
+
+// Without slime stones Max gives a count of 0, and the exchange of nothing is not sent.
+TEST_F(TokenScreens, ASlimeStoneExchangeOfNoneSendsNothing) {
+    dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([](local::Context& context) {
+        local::Player player(context, UserManager::Ins().userNumber);
+        player.Spend(ECurrency::SS, player.Balance(ECurrency::SS));
+    });
+    PlayFabManager::Ins().GetUserInventory();
+    Play({"wait 0.1", "tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "expect txSlimeStone 0",
+          "tap btSlimeStoneToToken", "until popup PopupBoxExchangeTrade", "tap objMax", "expect txTokenCount 0",
+          "tap objOnclickConfirm", "wait 1"});
+    EXPECT_FALSE(IsOpen(PopupBoxLoading));
+    EXPECT_FALSE(IsOpen(PopupBoxYes));
+    EXPECT_TRUE(IsOpen(PopupBoxExchangeTrade));
+}
+
+// At the day's cap of slime stones the exchange refuses, and its button takes the look of a refused exchange.
+TEST_F(TokenScreens, TheSlimeStoneCapRefusesAndGreysTheExchangeButton) {
+    Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "wait 0.5"});
+    const auto look = [] { return Finder::Find("PopupBoxExchange/btExchange").at(0)->Require<Image>().GetSprite(); };
+    EXPECT_EQ(look(), ui::Skin("Button", Tone::Green));
+    PlayFabManager::Ins().OnGetSlimeStoneExchangeCountAck.Publish(TitleTable<ConstValue>().front().RouletteMaxReward);
+    Play({"tap btSlimeStoneToToken", "until popup PopupBoxYes", "contains PopupBoxYes/desc exchange limit"});
+    EXPECT_FALSE(IsOpen(PopupBoxExchangeTrade));
+    EXPECT_EQ(look(), ui::Skin("Button", Tone::Muted));
 }
 
 TEST_F(TokenScreens, TheExchangeRestsBeforeMidnightAndClosesOnTheNotice) {

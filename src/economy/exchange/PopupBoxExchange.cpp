@@ -273,6 +273,7 @@ void PopupBoxExchange::OnClickTokenToSlimeStone() {
 
 void PopupBoxExchange::OnClickSlimeStoneToToken() {
     if (constValueJson.RouletteMaxReward - totalExchangeSlimeStoneCount < 1) {
+        SetExchangeLook(false);
         Dialogs::Notice(Str::SlimeStoneCapReached);
         return;
     }

@@ -250,6 +250,7 @@ void PopupBoxExchangeTrade::ExChangeToken() {
             }
             return;
         case SlimeStoneToToken:
+            if (count == 0) return;
             if (limits.slimeStones < count) {
                 Log::Error("슬라임 스톤이 부족합니다.");
                 Dialogs::Notice(Str::ServerNotEnoughSlimeStones);
