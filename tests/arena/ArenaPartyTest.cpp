@@ -148,8 +148,12 @@ TEST_F(ArenaParty, ARefusedDischargeKeepsTheSlimeAndAGrantedOneDropsIt) {
     EXPECT_EQ(answered, -1);
     EXPECT_THAT(Ids(team.Party()), ElementsAreArray(party));
 
-    Discharge(1);
-    Play({"wait 0.3"});
+    // The question has no title, and a tap outside it is a no.
+    Play({"tap Slot1/btDetailInfo", "tap btExtend", "until popup PopupBoxRentalInfo", "tap btDischarge",
+          "until popup PopupBoxYesNo", "wait 0.1", "until hidden PopupBoxYesNo/Ribbon 0", "tap btPopupClose",
+          "until gone PopupBoxYesNo", "wait 0.3"});
+    EXPECT_EQ(answered, -1);
+    Play({"tap btDischarge", "tap PopupBoxYesNo/btYes", "until gone PopupBoxRentalInfo", "wait 0.3"});
     EXPECT_EQ(answered, party[0]);
     EXPECT_THAT(Ids(team.Party()), ElementsAre(party[1]));
     EXPECT_FALSE(FindBy(UserManager::Ins().MySlimeInfos, &ArenaSlimeInfo::Id, party[0]));

@@ -63,7 +63,7 @@ void PopupBoxRentalInfo::OnClickExtendSlimeReq() {
 }
 
 void PopupBoxRentalInfo::OnClickDischargeSlime() {
-    const auto question = Dialogs::Question(Str::RentalReturnQuestion, {.closeOutside = false});
+    const auto question = Dialogs::Question(Str::RentalReturnQuestion, {.title = std::nullopt});
     question->subjectYes.Subscribe(this, [this] {
         loadingobj = Dialogs::Loading();
         PlayFabManager::Ins().DischargeSlimeReq(param->slimeinfo.Id);

@@ -8,7 +8,7 @@ namespace {
 template <class Param>
 std::shared_ptr<Param> Describe(ui::Text message, const DialogOptions& options) {
     auto param = MakeParam<Param>(options.layer, options.closeOutside);
-    param->Title = Tr(options.title);
+    param->Title = options.title ? Tr(*options.title) : "";
     param->Desc = std::move(message.value);
     param->btYesName = Tr(options.yes);
     return param;

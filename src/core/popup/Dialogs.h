@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/popup/PopupBox.h"
@@ -34,7 +35,8 @@ struct PopupBoxNotifiObjectsParam : PopupBoxBaseParam {
 struct DialogOptions {
     PopupCanvasType layer = PopupCanvasType::Popup_Top;
     bool closeOutside = true;
-    StringId title = Str::NoticeTitle;
+    // None for a dialog without a title.
+    std::optional<StringId> title = Str::NoticeTitle;
     StringId yes = Str::Yes;
     StringId no = Str::No;
 };

@@ -87,12 +87,15 @@ void TuckCoveredRibbons(const std::vector<GameObject*>& roots) {
         const Rect title{frame.origin + Box::Of(*ribbon).Frame().origin, Box::Of(*ribbon).Size()};
         // Ribbons that nearly touch read as a stack too.
         const Rect near{title.origin - Vec2{0, kRibbonRoom}, title.size + Vec2{0, 2 * kRibbonRoom}};
-        ribbon->SetActive(std::ranges::none_of(above, [&](const Rect& upper) {
-            const Rect shared = upper.Intersection(near);
-            return shared.size.x > 0 && shared.size.y > 0;
-        }));
+        // A dialog without a title shows no ribbon.
+        const ::Label* caption = ribbon->Children().empty() ? nullptr : ribbon->Children().front()->Get<::Label>();
+        const bool titled = !caption || !caption->GetText().empty();
+        ribbon->SetActive(titled && std::ranges::none_of(above, [&](const Rect& upper) {
+                              const Rect shared = upper.Intersection(near);
+                              return shared.size.x > 0 && shared.size.y > 0;
+                          }));
         above.push_back(frame);
-        above.push_back(title);
+        if (titled) above.push_back(title);
     }
 }
 
