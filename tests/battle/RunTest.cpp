@@ -6,6 +6,7 @@
 #include "battle/run/InfiniteModeManager.h"
 #include "battle/slimes/PercentHelper.h"
 #include "battle/slimes/TowerObject.h"
+#include "core/strings/JsonManager.h"
 #include "driver/FieldMoves.h"
 #include "driver/Finder.h"
 #include "local/backend/LocalBackend.h"
@@ -18,7 +19,10 @@ namespace {
 // A new player's run in its first countdown.
 class Run : public GameTest {
 protected:
-    Run() { Play({"include tests/journeys/steps/run.drive"}); }
+    explicit Run(std::string before = {}) {
+        if (!before.empty()) Play({before});
+        Play({"include tests/journeys/steps/run.drive"});
+    }
 
     static InfiniteModeManager& Manager() { return *InfiniteModeManager::Find(); }
     static int FreeTiles() {
@@ -88,6 +92,53 @@ TEST_F(Run, ARepeatableQuestGrowsAndShowsWhatItPaysNext) {
     EXPECT_EQ(Paid(), 200);
     EXPECT_EQ(QuestManager::GetInGameQuestValue(quest).second, 200);
     EXPECT_EQ(QuestManager::NextReward(quest), 300);
+}
+
+// A kind filter above 200 takes the kinds 100 and 200 below it: 201 a colour with its hero, 301 the hero alone.
+TEST_F(Run, KindFiltersTakePlainKindsHeroesOrPairs) {
+    const std::tuple<int, int, int> cases[] = {
+        // kind filter, level filter, slimes counted of those placed below
+        {201, 3, 2}, {301, -1, 2}, {301, 3, 1}, {302, -1, 0}, {100, -1, 2}, {1, -1, 1}, {-1, 3, 3}, {202, -1, 1},
+    };
+    const auto value = [](int kind, int level) {
+        return QuestManager::GetValue({.Type1 = int(PCollectType::Slime), .Type2 = kind, .Type3 = level});
+    };
+    std::vector<int64_t> before;
+    for (const auto& [kind, level, placed] : cases) before.push_back(value(kind, level));
+    Manager().OnSpawnTower(3, nullptr, PRandomSlimeType::Fire, true);
+    Manager().OnSpawnTower(3, nullptr, PRandomSlimeType::HeroFire, true);
+    Manager().OnSpawnTower(2, nullptr, PRandomSlimeType::HeroFire, true);
+    Manager().OnSpawnTower(3, nullptr, PRandomSlimeType::Ice, true);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [kind, level, placed] = cases[i];
+        EXPECT_EQ(value(kind, level) - before[i], placed) << kind << " at level " << level;
+    }
+}
+
+// The rows of the quest list: a repeatable link is marked as such and never shown as done, whatever its kind, and a
+// quest without a target shows an empty title and nothing more.
+class OddQuests : public Run {
+protected:
+    OddQuests() : Run("restart --title-data tests/journeys/title-data/odd-quests") {}
+};
+
+TEST_F(OddQuests, QuestRowsMarkTheLinkAndLeaveAQuestWithoutATargetBlank) {
+    Manager().OnSpawnTower(2, nullptr, PRandomSlimeType::HeroFire, true);
+    Play({"tap btQuest", "until popup PopupBoxIngameQuest", "wait 0.1"});
+    const auto shown = [](int row, const char* part) {
+        return !Finder::Find(Format("scrollView/Cell[{0}]/{1}", row, part)).empty();
+    };
+    EXPECT_EQ(Finder::TextOf(*Finder::Find("Cell[0]/txMissionTitle").at(0)), Format("{0} ( 1/1 )", Tr(StringId(2700))));
+    EXPECT_TRUE(shown(0, "imgLinkQuest"));
+    EXPECT_FALSE(shown(0, "imgCheckBackGround"));
+    EXPECT_FALSE(shown(0, "imgCheck"));
+    EXPECT_FALSE(shown(0, "objDone"));
+
+    EXPECT_EQ(Finder::TextOf(*Finder::Find("Cell[1]/txMissionTitle").at(0)), "");
+    EXPECT_TRUE(shown(1, "imgCheckBackGround"));
+    EXPECT_FALSE(shown(1, "imgLinkQuest"));
+    EXPECT_FALSE(shown(1, "objDone"));
+    EXPECT_EQ(Finder::TextOf(*Finder::Find("Cell[2]/txMissionTitle").at(0)), Format("{0} ( 0/2 )", Tr(StringId(2702))));
 }
 
 // The kick start's gold finishes a quest as its popup opens.

@@ -6,6 +6,13 @@
 #include "core/strings/JsonManager.h"
 #include "strings/RunScreens.h"
 
+namespace {
+
+constexpr int kOnceLink = -1;
+constexpr int kRepeatLink = 100;
+
+}  // namespace
+
 void IngameQuestContent::Build() {
     const ui::Node goal = ui::Column({
         ui::Label(txMissionTitle).FontSize(32).Left().FillX(),
@@ -13,12 +20,12 @@ void IngameQuestContent::Build() {
     });
     const ui::Node mark = ui::Stack({
         ui::Icon("UI/Kit/CheckOff", 60).Bind(imgCheckBackGround),
-        ui::Icon("UI/Icon/Refresh", 56).Color(Palette::Mint).Bind(imgLinkQuest),
-        ui::Icon("UI/Icon/Check", 68).Bind(imgCheck),
+        ui::Icon("UI/Icon/Refresh", 56).Color(Palette::Mint).Bind(imgLinkQuest).Hidden(),
+        ui::Icon("UI/Icon/Check", 68).Bind(imgCheck).Hidden(),
     });
     const ui::Node row = ui::Row({
         ui::Image(imgBackGround, "UI/Kit/Round").Overlay(),
-        ui::Image("UI/Kit/Round").Color(Palette::Mint.WithAlpha(0.55f)).Overlay().Bind(objDone),
+        ui::Image("UI/Kit/Round").Color(Palette::Mint.WithAlpha(0.55f)).Overlay().Bind(objDone).Hidden(),
         ui::Label(txMissionIndex).Color(Palette::Accent).Width(60),
         goal.Gap(2).Grow(),
         ui::Pill("UI/Gold", txMissionReward).Width(190),
@@ -33,11 +40,15 @@ void IngameQuestContent::InitData(const QuestIngame& quest) {
     txMissionReward->SetText(FormatNumber(QuestManager::NextReward(quest)));
 
     const auto [progress, target] = QuestManager::GetInGameQuestValue(quest);
-    const bool repeats = QuestManager::IsRepeatable(quest);
-    const bool isDone = !repeats && (QuestManager::IsSpent(quest) || QuestManager::isInGameQuestDone(quest));
+    // A quest without a target, as every quest in the tutorial, shows no title and leaves the rest of the row as it is.
+    if (target == 0) return txMissionTitle->SetText("");
+    // The mark tells a quest that may be paid again by its link alone, and only a quest paid once per run is ever
+    // shown as done.
+    const bool repeats = quest.Link > kRepeatLink;
+    const bool isDone = quest.Link == kOnceLink && (QuestManager::IsSpent(quest) || progress >= target);
     const int64_t shown = isDone ? target : progress;
-    txMissionTitle->SetText(target == 0 ? "" : Format("{0} ( {1}/{2} )", Tr(quest.Title), shown, target));
-    slProgress->SetValue(target == 0 ? 0 : float(shown) / float(target));
+    txMissionTitle->SetText(Format("{0} ( {1}/{2} )", Tr(quest.Title), shown, target));
+    slProgress->SetValue(float(shown) / float(target));
     imgCheckBackGround->SetActive(!repeats);
     imgLinkQuest->SetActive(repeats);
     imgCheck->SetActive(isDone);

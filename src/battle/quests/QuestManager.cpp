@@ -13,9 +13,11 @@
 namespace {
 
 constexpr int kAny = -1;
-// Kind filters beyond the plain kinds: every hero, and 201 to 203 for a colour with its hero.
+// Kind filters beyond the plain kinds: every hero, and above 200 the two kinds 100 and 200 below the filter, so that
+// 201 to 203 take a colour with its hero, and 301 to 303 a hero alone.
 constexpr int kAnyHero = 100;
-constexpr int kFamilyBase = 200;
+constexpr int kPairBase = 200;
+constexpr int kPairStep = 100;
 
 enum class KillFilter { All, Monsters, Bosses };
 
@@ -25,7 +27,7 @@ bool Passes(int filter, int value) {
 
 bool PassesKind(int filter, PSlimeProperty kind) {
     if (filter == kAnyHero) return IsHero(kind);
-    if (filter > kFamilyBase) return filter - kFamilyBase == int(FamilyOf(kind));
+    if (filter > kPairBase) return int(kind) + kPairStep == filter || int(kind) + kPairBase == filter;
     return Passes(filter, int(kind));
 }
 
