@@ -180,7 +180,8 @@ TEST_F(Lobby, NewsOpenWebLinksOnlyAndSurviveABrokenBody) {
     });
     Play({"expect txBody one\\ntwo", "tap btLink[0]", "tap btLink[1]"});
     EXPECT_THAT(Application::OpenedUrls(), IsEmpty());
-    Play({"tap btList[1]", "expect txBody"});
+    // A body that cannot be read shows no links, rather than those of the notice before.
+    Play({"until visible btLink 0", "tap btList[1]", "expect txBody", "until hidden btLink 0"});
 }
 
 TEST_F(Lobby, PushSwitchesAreStoredWhenTheSettingsClose) {
@@ -189,6 +190,20 @@ TEST_F(Lobby, PushSwitchesAreStoredWhenTheSettingsClose) {
     EXPECT_EQ(UserManager::isPushAlert(), before);
     Play({"back"});
     EXPECT_NE(UserManager::isPushAlert(), before);
+}
+
+// Every row that is not linked offers its link, Google's too. A guest's sign-in key is no e-mail account.
+TEST_F(Lobby, TheAccountTabOffersEveryLinkThatIsMissing) {
+    Play({"tap btSetting", "tap btTabAccount", "wait 0.5"});
+    ASSERT_FALSE(UserManager::Ins().customIdInfo.empty());
+    for (const char* row : {"btLinkEmail", "btLinkFacebook", "btLinkGoogle"}) {
+        SCOPED_TRACE(row);
+        const GameObject& button = *Finder::Find(row).at(0);
+        EXPECT_TRUE(button.Require<Button>().IsInteractable());
+        EXPECT_EQ(Finder::TextOf(button), "Link");
+    }
+    Play({"tap btLinkGoogle", "wait 0.5"});
+    EXPECT_THAT(PopupBox::Ins().OpenTypes(), ElementsAre(PopupBoxSetting));
 }
 
 TEST_F(Lobby, TheAccountScreenCopiesWhatItShows) {

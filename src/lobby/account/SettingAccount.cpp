@@ -66,12 +66,8 @@ void SettingAccount::OnStart() {
 void SettingAccount::ShowLinks() const {
     for (const UISettingAccount& row : settingAccounts) {
         const bool linked = IsLinked(row.settingAccount);
-        // A Google sign-in cannot be added later, so its button only tells the state.
-        const bool canLink = !linked && row.settingAccount != ESettingAccount::GoogleAccount;
-        row.btLink->SetInteractable(canLink);
-        row.txLinkUnlink->SetText(linked    ? Str::AccountLinkedButton
-                                  : canLink ? Str::AccountLinkButton
-                                            : Str::SettingsNotLinked);
+        row.btLink->SetInteractable(!linked);
+        row.txLinkUnlink->SetText(linked ? Str::AccountLinkedButton : Str::AccountLinkButton);
     }
 }
 
