@@ -202,7 +202,7 @@ TEST_F(Draws, TheOddsShownAreTheWeightsDrawn) {
     OpenRoulette();
     Play({"tap btProbability", "expect Rank1/txRate 0.1%", "expect Rank6/txRate 15%", "expect Rank10/txRate 40%",
           "expect Rank4/txName Slime Stone x 5", "expect Rank8/txName Darazadezu x 100",
-          "expect Rank10/txName No prize", "back", "tap PopupBoxRoulette/btClose"});
+          "expect Rank10/txName No prize x 0", "back", "tap PopupBoxRoulette/btClose"});
     OpenTour();
     Play({"tap btProbability", "expect Rank1/txRate 0.2%", "expect Rank9/txRate 20%",
           "expect Rank6/txName Darazadezu x 600"});

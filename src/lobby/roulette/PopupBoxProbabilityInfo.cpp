@@ -21,8 +21,8 @@ void ProbabilityInfoContent::Build() {
 }
 
 // The name's text is the pattern, so a name that places the amount itself is free to.
-void ProbabilityInfoContent::InitData(const PrizeData& row, int totalRate, bool withAmount) {
-    txName->SetText(withAmount ? Format(Tr(row.String) + " x {0:#,##0}", row.RewardValue) : Tr(row.String));
+void ProbabilityInfoContent::InitData(const PrizeData& row, int totalRate) {
+    txName->SetText(Format(Tr(row.String) + " x {0:#,##0}", row.RewardValue));
     imgShopIcon->SetSprite(Sprite(row.ImagePath));
     txRate->SetText(DrawRules::RateText(row.Rate, totalRate));
 }
@@ -43,20 +43,20 @@ void PopupBoxProbabilityInfo::OnStart() {
 
 void PopupBoxProbabilityInfo::RouletteProbability() {
     const UserManager& user = UserManager::Ins();
-    Fill(DrawRules::ByRank(user.rouletteDatas), user.totalRate, RouletteData::kNoPrizeRank);
+    Fill(DrawRules::ByRank(user.rouletteDatas), user.totalRate);
 }
 
 void PopupBoxProbabilityInfo::ExpeditionProbability() {
     const UserManager& user = UserManager::Ins();
-    Fill(DrawRules::ByRank(user.tourDatas), user.tourTotalRate, 0);
+    Fill(DrawRules::ByRank(user.tourDatas), user.tourTotalRate);
 }
 
-void PopupBoxProbabilityInfo::Fill(const std::vector<PrizeData>& rows, int totalRate, int rankWithoutAmount) {
+void PopupBoxProbabilityInfo::Fill(const std::vector<PrizeData>& rows, int totalRate) {
     for (int i = 0; i < Count(rows); ++i) {
         const ui::Node line = ui::Stack({}).Name("Rank" + std::to_string(rows[i].Rank)).FillX().Into(*ScrollContent);
         ProbabilityInfoContent& content = line.object->Add<ProbabilityInfoContent>();
         content.Build();
-        content.InitData(rows[i], totalRate, rows[i].Rank != rankWithoutAmount);
+        content.InitData(rows[i], totalRate);
         objContents.push_back(line.object);
     }
 }

@@ -10,8 +10,8 @@
 class ProbabilityInfoContent : public Component {
 public:
     void Build();
-    // The piece that wins nothing shows its name without an amount.
-    void InitData(const PrizeData& row, int totalRate, bool withAmount = true);
+    // The name is followed by the amount, also for the piece that wins nothing.
+    void InitData(const PrizeData& row, int totalRate);
 
 private:
     WIDGET(Label, txName);
@@ -30,7 +30,7 @@ public:
     void ExpeditionProbability();
 
 private:
-    void Fill(const std::vector<PrizeData>& rows, int totalRate, int rankWithoutAmount);
+    void Fill(const std::vector<PrizeData>& rows, int totalRate);
 
     WIDGET(GameObject, ScrollContent);
     std::vector<Ref<GameObject>> objContents;
