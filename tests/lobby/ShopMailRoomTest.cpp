@@ -1,4 +1,5 @@
 #include "backend/PlayFabManager.h"
+#include "backend/TitleData.h"
 #include "core/player/UserManager.h"
 #include "core/popup/PopupBox.h"
 #include "core/popup/params/PopupBoxMyroomParam.h"
@@ -147,6 +148,31 @@ TEST_F(LinkedRoom, OnlyATrainingWithAResultOpensTheResult) {
     Play({"until popup PopupBoxMyRoomTrainingResult"});
 }
 
+// Skill 1 needs 100 EXP in all for level 2 and 250 for level 3.
+TEST_F(LinkedRoom, TheResultShowsTheEXPInAllAgainstTheNextLevel) {
+    OpenRoom();
+    Play({"until gone PopupBoxLoading"});
+    PTrainingInfo trained;
+    trained.TrainingData = {{.uid = 1, .Skill = {1, 2, 150}}, {.uid = 2, .Skill = {1, 2, 250}}};
+    PlayFabManager::Ins().OnTrainingRewardAck.Publish(TrainingSubject{.NextTrainingInfo = trained});
+    Play({"until popup PopupBoxMyRoomTrainingResult", "wait 0.1"});
+    const auto texts = [](const char* row) {
+        std::vector<std::string> shown;
+        const std::function<void(const GameObject&)> walk = [&](const GameObject& object) {
+            if (!object.IsActiveInTree()) return;
+            if (const Label* label = object.Get<Label>()) shown.push_back(label->GetText());
+            for (const GameObject* child : object.Children()) walk(*child);
+        };
+        walk(*Finder::Find(row).at(0));
+        return shown;
+    };
+    EXPECT_THAT(texts("Result0"), testing::IsSupersetOf({"LV.2", "150/250"}));
+    EXPECT_THAT(texts("Result1"), Contains("LV.3"));
+    EXPECT_THAT(texts("Result1"), Not(Contains(testing::HasSubstr("/"))));
+    const Slider& bar = Finder::Find("Result0/Bar").at(0)->Require<Slider>();
+    EXPECT_EQ(std::pair(bar.Value(), bar.MaxValue()), std::pair(150.f, 250.f));
+}
+
 TEST_F(LinkedRoom, TheSelectionSortsAndFiltersAndKeepsItsChoice) {
     Play({"airdrop 4"});
     OpenRoom();
@@ -174,6 +200,29 @@ TEST_F(LinkedRoom, TheSelectionSortsAndFiltersAndKeepsItsChoice) {
     EXPECT_LT(Finder::Find("GainSlimeContentParent/SlimeCard").size(), cards);
     EXPECT_THAT(select.Chosen(), testing::ElementsAre(chosen));
     Play({"expect txSelectCount 1/3"});
+}
+
+// The skill bar of the chosen slime follows what the backend reported of its training, and is empty without a report.
+TEST_F(LinkedRoom, TheSkillBarShowsTheReportedTrainingOrNothing) {
+    Play({"airdrop 4"});
+    OpenRoom();
+    Play({"until gone PopupBoxLoading"});
+    UserManager& user = UserManager::Ins();
+    user.traininginfo.clear();
+    Play({"tap btTraining", "tap btTrainingStart0", "until popup PopupBoxMyRoomTrainingSelect",
+          "tap GainSlimeContentParent/SlimeCard[0]", "expect txSkillExp 0%"});
+    const Slider& bar = Finder::Find("SkillExp").at(0)->Require<Slider>();
+    EXPECT_EQ(std::pair(bar.Value(), bar.MaxValue()), std::pair(0.f, 1.f));
+
+    const auto& select =
+        GameObject::Find("PopupBoxMyRoomTrainingSelect(Clone)")->Require<::PopupBoxMyRoomTrainingSelect>();
+    ArenaSlimeInfo slime = *FindBy(user.MySlimeInfos, &ArenaSlimeInfo::SerialImage, select.Chosen().at(0));
+    const Skill* now = FindSkill(TitleTable<Skill>(), slime.SkillId, slime.SkillLevel);
+    const Skill* next = FindSkill(TitleTable<Skill>(), slime.SkillId, slime.SkillLevel + 1);
+    ASSERT_TRUE(now && next);
+    slime.SkillExp = int((now->NeedEXP + next->NeedEXP) / 2);
+    user.traininginfo = {slime};
+    Play({"tap GainSlimeContentParent/SlimeCard[0]", "expect txSkillExp 50.0%"});
 }
 
 TEST_F(LinkedRoom, OnlyTheUnlockedTrainingCanBeStarted) {

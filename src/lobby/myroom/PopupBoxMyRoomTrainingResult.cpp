@@ -79,8 +79,8 @@ void PopupBoxMyRoomTrainingResult::Fill(TrainingResultObj& row, const PTrainingD
     }
     row.txSkillLv->SetText(Format("LV.{0}", entry.Skill.SkillLv));
     if (!next) return;
-    const double from = current->NeedEXP, to = next->NeedEXP;
-    row.txSkillPercent->SetText(Format("{0}/{1}", entry.Skill.NeedEXP - from, to - from));
-    row.SkillSlider->SetRange(0, float(int(to - from)));
-    row.SkillSlider->SetValue(float(int(entry.Skill.NeedEXP - from)));
+    // The EXP in all against what the next level needs, as the level-up test reads them.
+    row.txSkillPercent->SetText(Format("{0}/{1}", entry.Skill.NeedEXP, next->NeedEXP));
+    row.SkillSlider->SetRange(0, float(int(next->NeedEXP)));
+    row.SkillSlider->SetValue(float(int(entry.Skill.NeedEXP)));
 }

@@ -146,16 +146,17 @@ void PopupBoxMyRoomTrainingSelect::ShowTarget() {
     ImgSkill->SetSprite(skill.Icon());
     txSkillName->SetText(skill.Name());
     txSkillLevel->SetText(skill.Row().SkillLv > 0 ? Format("LV.{0}", skill.Row().SkillLv) : "");
-    // The EXP that the backend last reported for the slime, or what the list says.
+    // The EXP that the backend last reported for the slime's training; a slime that it reported nothing for shows an
+    // empty bar.
     const std::vector<ArenaSlimeInfo>& reported = UserManager::Ins().traininginfo;
     const ArenaSlimeInfo* state = FindBy(reported, &ArenaSlimeInfo::SerialImage, TargetSlime->SerialImage);
-    const int exp = (state ? *state : *TargetSlime).SkillExp;
-    ExpProgress progress{0, 1};
-    if (skill.NextLevel())
-        progress = SkillProgress(TitleTable<Skill>(), TargetSlime->SkillId, skill.Row().SkillLv, exp);
+    const bool counted = state && skill.NextLevel();
+    const ExpProgress progress =
+        counted ? SkillProgress(TitleTable<Skill>(), TargetSlime->SkillId, skill.Row().SkillLv, state->SkillExp)
+                : ExpProgress{0, 1};
     SkillExp->SetRange(0, float(std::max(progress.maximum, 1)));
     SkillExp->SetValue(float(progress.value));
-    txSkillExp->SetText(Format("{0:0.0}%", progress.Percent()));
+    txSkillExp->SetText(counted ? Format("{0:0.0}%", progress.Percent()) : "0%");
 }
 
 void PopupBoxMyRoomTrainingSelect::SetSlimeType() {
