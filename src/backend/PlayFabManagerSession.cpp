@@ -65,8 +65,11 @@ void PlayFabManager::SessionCheck() {
     const auto onResult = [this](const op::NamedValues& result) {
         // A player who signed out while the answer was on its way has no session to lose.
         if (!IsClientLoggedIn()) return;
-        // Read as an unreadable answer, so that whoever waits for the check hears false and the player is told.
-        if (!result.Data || !result.Data->contains(kSessionKey)) throw JsonError("there is no LoginSession");
+        // An answer without a session tells nothing, and nothing is published: whoever waits for the check gives up on
+        // its own.
+        if (!result.Data || !result.Data->contains(kSessionKey)) {
+            return Log::Error("Get LoginSession ContainsKey is null.! ");
+        }
         const auto stored = FromJsonText<PLoginSession>(result.Data->at(kSessionKey));
         const bool ours = stored.session == UserManager::Ins().loginSession.session;
         OnSessionCheck.Publish(ours);

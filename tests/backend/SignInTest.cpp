@@ -190,16 +190,24 @@ TEST_F(SignInTest, AnotherDevicesSessionEndsTheApplication) {
     EXPECT_TRUE(Application::IsQuitting());
 }
 
-// Whoever waits for the check must hear of an answer that cannot tell whose session it is, and the game goes on.
-TEST_F(SignInTest, ASessionAnswerWithoutTheSessionIsUnreadable) {
+// An answer that cannot tell whose session it is is logged and tells nobody anything, and the game goes on.
+TEST_F(SignInTest, ASessionAnswerWithoutTheSessionPublishesNothing) {
     SaveSession();
     Hear(client.OnSessionCheck);
     for (const op::NamedValues& answer : {op::NamedValues{}, op::NamedValues{{{{"Other", "1"}}}}}) {
+        const int mark = Log::LineCount();
         client.SessionCheck();
         backend.Succeed(answer);
-        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("false"));
-        EXPECT_THAT(Messages(), ElementsAre(testing::StartsWith(Tr(Str::UnreadableAnswer))));
-        PressYes();
+        EXPECT_THAT(heard, IsEmpty());
+        EXPECT_THAT(Messages(), IsEmpty());
+        const std::vector<Log::Line>& recent = Log::Recent();
+        const auto fresh = recent.end() - std::min<std::ptrdiff_t>(Log::LineCount() - mark, std::ssize(recent));
+        EXPECT_EQ(std::count_if(fresh, recent.end(),
+                                [](const Log::Line& line) {
+                                    return line.level == Log::Level::Error &&
+                                           line.text == "Get LoginSession ContainsKey is null.! ";
+                                }),
+                  1);
     }
     engine->RunFor(10.1);
     EXPECT_FALSE(Application::IsQuitting());
