@@ -15,9 +15,11 @@ void PlayFabManager::InGameSetNFTSlimeInfo(ArenaPartyInfo& arenaPartyInfo, bool 
 }
 
 void PlayFabManager::InGameSetNFTSlimeInfo(std::vector<ArenaSlimeInfo>& arenaSlimeInfo) {
-    // Outside the arena the own party is an empty record without buffs, and the slimes still take their looks and the
-    // staking bonus, so that their cards show the combat power they fight with.
     const UserManager& user = UserManager::Ins();
+    // Outside the arena the own party is an empty record. The slimes take only their looks there, so that their cards
+    // are drawn; the stats stay as sent.
+    if (user.arenaMyPartyInfo.PlayFabId.empty())
+        return BuildSlimes(arenaSlimeInfo, TitleTable<NFTMetaData>(), {}, 1, 1);
     BuildSlimes(arenaSlimeInfo, TitleTable<NFTMetaData>(), user.arenaMyPartyInfo.ArenaBuffInfos,
                 StakingBonusAttack(user.StakingData), 1);
 }

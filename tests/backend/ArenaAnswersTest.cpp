@@ -93,14 +93,16 @@ TEST_F(ArenaAnswersTest, TheSlimeListTakesTheOwnPartysBuffsOnceThereIsOne) {
     EXPECT_EQ(user.GetVirualCurrencyByType(ECurrency::SS), 6);
 }
 
-// A staking of 6 % for the count and 4 % for the period raises the attack of the cards outside the arena too.
-TEST_F(ArenaAnswersTest, TheSlimeListTakesTheStakingBonusAlsoBeforeTheArena) {
+// A staking of 6 % for the count and 4 % for the period raises the attack of the slimes once there is an own party;
+// before it the slimes take only their looks.
+TEST_F(ArenaAnswersTest, TheSlimeListTakesTheStakingBonusWithTheOwnParty) {
     SetTable<StakingToken>(
         {{0, int(EStakingOptionType::Count), 100, 0, 60}, {1, int(EStakingOptionType::Period), 7, 0, 40}});
     user.StakingData = {100, 7, user.nowTime()};
     client.GetSlimeInfoReq();
     backend.Return({{"SlimeInfos", ToJsonText(Party({3}).ArenaSlimeInfos)}});
-    EXPECT_EQ(Stats(user.MySlimeInfos), "3:220/300");
+    EXPECT_EQ(Stats(user.MySlimeInfos), "3:200/300");
+    EXPECT_EQ(user.MySlimeInfos.at(0).parts.body, 5);
     EnterArena();
     client.GetSlimeInfoReq();
     backend.Return({{"SlimeInfos", ToJsonText(Party({3}).ArenaSlimeInfos)}});
