@@ -89,6 +89,29 @@ TEST_F(Popups, ADialogHidesTheTitleOfADialogBelowWhileItsOwnLiesOnOrNearIt) {
     EXPECT_THAT(ShownTitles(), UnorderedElementsAre("Notice", "Bonus Reward"));
 }
 
+TEST_F(Popups, ADialogWithoutATitleShowsNoRibbon) {
+    Ask("untitled", {.title = std::nullopt});
+    for (int frame = 0; frame < 3; ++frame) engine->RunFrame();
+    EXPECT_THAT(ShownTitles(), IsEmpty());
+    EXPECT_THAT(Finder::Find("PopupBoxYesNo/desc"), testing::SizeIs(1));
+}
+
+// Closing everything forgets every entry, also that of a popup which an outcome opens meanwhile; that one stays on
+// screen until it goes with its scene.
+TEST_F(Popups, AllCloseLeavesNoEntryBehind) {
+    Enter("Lobby");
+    Ask("first");
+    Dialogs::Question("again")->subjectNo.Subscribe(&popups, [] { Dialogs::Notice("follow-up"); });
+    popups.AllClose();
+    EXPECT_EQ(popups.GetPopupCount(), 0);
+    EXPECT_THAT(outcomes, ElementsAre("first no"));
+    engine->RunFrame();
+    EXPECT_THAT(Finder::Find("PopupBoxYes"), testing::SizeIs(1));
+    Enter("Login");
+    EXPECT_THAT(Finder::Find("PopupBoxYes"), IsEmpty());
+    EXPECT_EQ(popups.GetPopupCount(), 0);
+}
+
 TEST_F(Popups, TheBackKeyPassesOverFixedPopupsAndStopsAtLoading) {
     Ask("closable");
     Ask("fixed", {.closeOutside = false});

@@ -59,8 +59,9 @@ void PopupBox::AllClose() {
         Log::Info("PopupBox.AllClose : {0}", entry.activeObject ? entry.Name() : "activeObject null");
         if (entry.activeObject) Close(entry.activeObject);
     }
-    // A popup that an outcome has just opened stays tracked, or nothing could close it.
-    std::erase_if(activePopupboxs, [](const PopupBoxBaseActive& entry) { return !entry.activeObject; });
+    // Stale entries go too, and so does a popup that an outcome opened meanwhile: it stays on screen until its own
+    // buttons close it or its scene goes.
+    activePopupboxs.clear();
 }
 
 void PopupBox::FocosClose() {
