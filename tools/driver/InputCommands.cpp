@@ -94,8 +94,9 @@ const Command kBack("back", [](Driver& driver, const Arguments&) { driver.PressK
 const Command kKey("key",
                    [](Driver& driver, const Arguments& arguments) { driver.PressKey(ParseKey(arguments.Word(0))); });
 
+// `monkey N [SEED]`: the same seed plays the same actions from the same screen.
 const Command kMonkey("monkey", [](Driver& driver, const Arguments& arguments) {
-    RandomSource random(Random::Source().Next());
+    RandomSource random(arguments.words.size() > 1 ? uint64_t(arguments.Number(1)) : Random::Source().Next());
     for (int left = SaturateToInt(arguments.Number(0)); left > 0 && Log::Faults().empty(); --left) {
         ActAtRandom(driver, random);
         if (Application::IsQuitting()) driver.Restart({});

@@ -7,6 +7,7 @@
 #include "driver/Driver.h"
 #include "driver/Finder.h"
 #include "platform/base/Lists.h"
+#include "platform/base/Time.h"
 #include "platform/graphics/Screen.h"
 #include "platform/graphics/TextMesh.h"
 #include "platform/scene/Scenes.h"
@@ -105,6 +106,22 @@ const Command kShot("shot", [](Driver& driver, const Arguments& arguments) {
         if (!flaw.empty()) flaws.push_back(Format("{0} {1}: {2}", mesh->Host().Path(), flaw, mesh->text));
     }
     if (!flaws.empty()) throw std::runtime_error(Join(flaws, "\n  "));
+});
+
+// `settled` fails on whatever holds the player without showing why: a loading popup, a touch block, or game time that
+// stands still while nothing that the player opened, such as the pause screen, holds it.
+const Command kSettled("settled", [](Driver&, const Arguments&) {
+    using enum PopupBoxType;
+    std::vector<std::string> holds;
+    if (PopupBox::Ins().IsOpen(PopupBoxLoading)) holds.emplace_back("the loading popup");
+    for (const char* block : {"dontTouchPanel", "objDontTouchPanel"}) {
+        if (!Finder::Find(block).empty()) holds.emplace_back(block);
+    }
+    const bool heldOnPurpose = std::ranges::any_of(std::array{PopupBoxPause, PopupBoxIngameQuest, PopupBoxSlimeProbability},
+                                                   [](PopupBoxType type) { return PopupBox::Ins().IsOpen(type); }) ||
+                               !Finder::Find("objPaused").empty();
+    if (Time::Scale() == 0 && !heldOnPurpose) holds.emplace_back("game time, which stands still");
+    if (!holds.empty()) throw std::runtime_error("still held by " + Join(holds, ", "));
 });
 
 // Prints the name of every scene and of every popup that has a template.

@@ -1,0 +1,47 @@
+#include "support/GameTest.h"
+
+namespace {
+
+// A few hundred actions for each route keep the suite quick; longer runs take the same lines with more actions.
+constexpr int kActions = 300;
+constexpr double kIdleSeconds = 20;
+
+struct Route {
+    std::string name;
+    std::vector<std::string> open;
+    int seed;
+};
+
+void PrintTo(const Route& route, std::ostream* out) {
+    *out << route.name;
+}
+
+class RouteMonkey : public GameTest, public testing::WithParamInterface<Route> {};
+
+// From each route of the lobby a seeded monkey taps, drags, types and presses the back key wherever it gets to. After
+// a rest nothing that it left behind holds the player: no loading popup, no touch block, no stopped clock.
+TEST_P(RouteMonkey, LeavesNothingThatHoldsThePlayer) {
+    const Route& route = GetParam();
+    Play({"include tests/journeys/steps/lobby-with-wallet.drive", "airdrop 4"});
+    Play(route.open);
+    Play({Format("monkey {0} {1}", kActions, route.seed), Format("wait {0}", kIdleSeconds), "settled"});
+}
+
+const std::vector<Route> kRoutes = {
+    {"Expedition", {"tap btEventMenu", "tap btTour", "until popup PopupBoxTour"}, 11},
+    {"Roulette", {"tap btEventMenu", "tap btRoulette", "until popup PopupBoxRoulette"}, 12},
+    {"Shop", {"tap btShop", "until popup PopupBoxShop"}, 13},
+    {"Mail", {"tap btMail", "until popup PopupBoxMail"}, 14},
+    {"Quests", {"tap btDailyQuest", "until popup PopupBoxDailyQuest"}, 15},
+    {"MyRoom", {"tap btMyRoom", "until popup PopupBoxMyRoom"}, 16},
+    {"Exchange", {"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange"}, 17},
+    {"Staking", {"tap btTokenMenu", "tap btStaking", "until popup PopupBoxSlimeNFTStaking"}, 18},
+    {"Market", {"tap btTokenMenu", "tap btNFTMarket", "until popup PopupBoxSlimeHIden"}, 19},
+    {"Collection", {"tap btTokenMenu", "tap btCollection", "until popup PopupBoxSlimeCollection"}, 20},
+    {"Arena", {"tap btArena", "until popup PopupBoxArenaLobby"}, 21},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lobby, RouteMonkey, testing::ValuesIn(kRoutes),
+                         [](const testing::TestParamInfo<Route>& info) { return info.param.name; });
+
+}  // namespace
