@@ -75,6 +75,9 @@ public:
 
     // Starts the periodic checks, in place of those of an earlier login.
     void ServerCour();
+    // The backend's UTC date has moved on since the last check: whatever it counts for a day starts again with the
+    // next request. Screens that show such a count read it again.
+    Subject<> OnNewDay;
     // Does nothing unless the player has been kicked.
     void OnUserKickPopup();
 
@@ -105,5 +108,6 @@ private:
     Routine PlayTimeCour();
 
     std::vector<Task> periodicChecks_;
+    DateTime backendDay_;
     EPatchType patchType_ = EPatchType::Internal;
 };

@@ -13,6 +13,7 @@ namespace {
 constexpr double kScheduleCheckSeconds = 20;
 constexpr double kDotCheckSeconds = 1;
 constexpr double kPlayTimeCheckSeconds = 30;
+constexpr double kDayCheckSeconds = 1;
 constexpr double kQuitSeconds = 10;
 constexpr int kNoticeSeconds = 15;
 
@@ -47,9 +48,16 @@ void UserManager::ServerCour() {
         if (mailCheck) NoticeDotMailListCheck();
         NoticeDotStakingCheck();
     };
+    const auto checkDay = [this] {
+        const DateTime today = nowTime().Date();
+        if (today == backendDay_) return;
+        backendDay_ = today;
+        OnNewDay.Publish();
+    };
     for (const Task& check : periodicChecks_) check.Stop();
+    backendDay_ = nowTime().Date();
     periodicChecks_ = {Run(PlayFabManager::Ins().GetManageDataCour()), EveryReal(kScheduleCheckSeconds, checkSchedule),
-                       Run(PlayTimeCour()), Every(kDotCheckSeconds, checkDots)};
+                       Run(PlayTimeCour()), Every(kDotCheckSeconds, checkDots), EveryReal(kDayCheckSeconds, checkDay)};
 }
 
 void UserManager::CheckKick() {

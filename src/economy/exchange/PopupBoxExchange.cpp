@@ -141,6 +141,11 @@ void PopupBoxExchange::OnStart() {
     backend.OnGetSlimeStoneExchangeCountAck.Subscribe(this,
                                                       [this](int total) { totalExchangeSlimeStoneCount = total; });
     backend.GetExchangeCountReq();
+    // The backend starts the day's counts again with the first request of a new day.
+    user.OnNewDay.Subscribe(this, [] {
+        PlayFabManager::Ins().GetUserInfo();
+        PlayFabManager::Ins().GetExchangeCountReq();
+    });
 
     ShowCoolDown();
     if (user.IsWalletLinked()) {

@@ -118,6 +118,12 @@ void PopupBoxExchangeTrade::OnStart() {
     }
     UIReflashTotalOriCount();
     PlayFabManager::Ins().OnTokenExchangeAck.Subscribe(this, &PopupBoxExchangeTrade::OnExchanged);
+    // The count used today comes with the player's info, which the exchange reads again on a new day.
+    PlayFabManager::Ins().OnGetUserInfo.Subscribe(this, [this](bool success) {
+        if (!success) return;
+        if (param->changeType == OriToToken) ShowAllowanceLeft();
+        UIChangeButtonReflash();
+    });
     UIChangeButtonReflash();
 }
 
