@@ -101,8 +101,12 @@ void PopupBoxTour::OnStart() {
     backend.OnGetInventoryInfo.Subscribe(this, &PopupBoxTour::OnInventory);
     backend.OnGetTourInfoAck.Subscribe(this, &PopupBoxTour::OnTourInfo);
     backend.OnGetStartTourAck.Subscribe(this, &PopupBoxTour::OnStartAnswer);
+    // The loading popup goes up here rather than in the result, so that it lasts no longer than the screen that
+    // takes it down.
     backend.OnFinishAnim.Subscribe(this, [](bool finished) {
-        if (finished) PlayFabManager::Ins().GetUserInventory();
+        if (!finished) return;
+        UserManager::Ins().LoadingSetActive(true);
+        PlayFabManager::Ins().GetUserInventory();
     });
     slimeStones->onSettled.Subscribe(this, &PopupBoxTour::ButtonOnOff);
     ButtonOnOff(0);

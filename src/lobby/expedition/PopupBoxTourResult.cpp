@@ -44,6 +44,5 @@ void PopupBoxTourResult::OnStart() {
 void PopupBoxTourResult::Close() {
     UserManager& user = UserManager::Ins();
     user.tourRewardId.clear();
-    user.LoadingSetActive(true);
     PlayFabManager::Ins().OnFinishAnim.Publish(true);
 }
