@@ -245,4 +245,15 @@ TEST_F(ArenaLobby, BeforeTheFirstSeasonThePreSeasonCountsDownToIt) {
     Play({"expect txSeasonInfo Pre-season", "expect txSeasonLeftDate Days left: 3"});
 }
 
+// Seasons of four weeks run on, past the two that the title data lists at sign-in: an open lobby follows them, and a
+// lobby opened later reads the seasons again when those that it holds do not cover the present.
+TEST_F(ArenaLobby, TheSeasonPanelFollowsTheSeasonsOfALongSession) {
+    Enter();
+    Play({"expect txSeasonInfo Season 1", "expect txSeasonLeftDate Days left: 27"});
+    Play({"skip 1368", "wait 3", "expect txSeasonInfo Season 3", "expect txSeasonLeftDate Days left: 26"});
+    Play({"back", "until gone PopupBoxArenaLobby", "skip 1344", "wait 3"});
+    Enter();
+    Play({"expect txSeasonInfo Season 5", "expect txSeasonLeftDate Days left: 26"});
+}
+
 }  // namespace

@@ -45,11 +45,11 @@ protected:
     static std::vector<PopupBoxType> Popups() { return PopupBox::Ins().OpenTypes(); }
 };
 
+// The backend's new day refills the tickets, and the lobby reads them again then.
 TEST_F(Lobby, CountsDownToTheRefillWhileThereIsNoTicket) {
     UseUpTickets();
-    Play({"contains txTicketCount 14:59:", "skip 15", "contains txTicketCount 23:59:"});
-    PlayFabManager::Ins().GetUserInventory();
-    Play({"expect txTicketCount 5/5", "wait 2", "expect txTicketCount 5/5"});
+    Play({"contains txTicketCount 14:59:", "skip 14.99", "contains txTicketCount 00:00:"});
+    Play({"skip 0.01", "wait 2", "expect txTicketCount 5/5", "wait 2", "expect txTicketCount 5/5"});
 }
 
 TEST_F(Lobby, AFailedStartCanBeRepeatedAndTheRunGetsItsBoost) {

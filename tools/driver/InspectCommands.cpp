@@ -117,9 +117,10 @@ const Command kSettled("settled", [](Driver&, const Arguments&) {
     for (const char* block : {"dontTouchPanel", "objDontTouchPanel"}) {
         if (!Finder::Find(block).empty()) holds.emplace_back(block);
     }
-    const bool heldOnPurpose = std::ranges::any_of(std::array{PopupBoxPause, PopupBoxIngameQuest, PopupBoxSlimeProbability},
-                                                   [](PopupBoxType type) { return PopupBox::Ins().IsOpen(type); }) ||
-                               !Finder::Find("objPaused").empty();
+    const bool heldOnPurpose =
+        std::ranges::any_of(std::array{PopupBoxPause, PopupBoxIngameQuest, PopupBoxSlimeProbability},
+                            [](PopupBoxType type) { return PopupBox::Ins().IsOpen(type); }) ||
+        !Finder::Find("objPaused").empty();
     if (Time::Scale() == 0 && !heldOnPurpose) holds.emplace_back("game time, which stands still");
     if (!holds.empty()) throw std::runtime_error("still held by " + Join(holds, ", "));
 });

@@ -54,8 +54,16 @@ void PopupBoxArenaLobby::OnStart() {
         keepArenaState_ = true;
         CloseSelf();
     });
+    // The seasons that the title data listed at sign-in run out in a long session. A new day may also start a season;
+    // the lobby's inventory read that follows it brings the arena state, and with it the season panel, again.
+    user.OnNewDay.Subscribe(this, &PopupBoxArenaLobby::ReadSeasons);
+    if (!FindCurrentSeason(TitleTable<ArenaSeasonInfo>(), user.nowTime())) ReadSeasons();
     SetSa();
     backend.GetUserInventory();
+}
+
+void PopupBoxArenaLobby::ReadSeasons() {
+    PlayFabManager::Ins().GetTitleData(TitleData::KeyOf<ArenaSeasonInfo>());
 }
 
 void PopupBoxArenaLobby::OnInventory(bool success) {
@@ -67,7 +75,9 @@ void PopupBoxArenaLobby::OnInventory(bool success) {
     SetSa();
     UIReflash();
     PlayFabManager::Ins().OnGetCatalogItems.Publish(true);
-    PlayFabManager::Ins().GetArenaInfoReq();
+    // An inventory read while the party editor is open, such as that of a new day, leaves the party that the editor
+    // works on as it was read.
+    if (!PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxArenaTeam)) PlayFabManager::Ins().GetArenaInfoReq();
 }
 
 void PopupBoxArenaLobby::OnArenaInfo(bool success) {

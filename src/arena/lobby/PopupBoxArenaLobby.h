@@ -23,6 +23,7 @@ public:
     void OnClickTab(EArenaLobbyInfo tab);
     void UIReflash();
     void MySeasonRankDataSet();
+    void ReadSeasons();
     void ArenaEnemySet();
     void ArenaMyTeamSet();
 

@@ -49,9 +49,10 @@ void LobbyManager::OnClickShop() {
     PlayFabManager::Ins().GetShopBuyList();
 }
 
+// An open shop reads the list again by itself, on a new day.
 void LobbyManager::OnShopAnswer(bool success) {
     UserManager::Ins().LoadingSetActive(false);
-    if (!success) return;
+    if (!success || PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxShop)) return;
     PopupBox::Ins().Show(PopupBoxType::PopupBoxShop, MakeParam<PopupBoxShopParam>(PopupCanvasType::Popup_Bottom, true));
 }
 

@@ -79,6 +79,10 @@ void PopupBoxDailyQuest::OnStart() {
         }
     }
     PlayFabManager::Ins().OnDailyQuestRewardAck.Subscribe(this, &PopupBoxDailyQuest::OnRewardAnswer);
+    // The quests come again after a claim and on a new day, which the lobby asks for.
+    PlayFabManager::Ins().OnDailyQuestAck.Subscribe(this, [this](bool success) {
+        if (success) DailyQuestCheck();
+    });
 }
 
 void PopupBoxDailyQuest::DailyQuestCheck() {

@@ -79,6 +79,11 @@ void PopupBoxShop::OnStart() {
     backend.OnGetInventoryInfo.Subscribe(this, [this](bool success) {
         if (success) _OnUIReflash();
     });
+    // The day's limits start again with a new day.
+    user.OnNewDay.Subscribe(this, [] { PlayFabManager::Ins().GetShopBuyList(); });
+    backend.OnGetShopBuyList.Subscribe(this, [this](bool success) {
+        if (success) OnClickTab(currentTab);
+    });
     _OnUIReflash();
     if (param->StopOtherTab) {
         for (const ShopTabButton& button : shopTabButtons) {
