@@ -139,9 +139,11 @@ void PopupBoxArenaTeam::Close() {
     std::vector<int> saved;
     for (const ArenaSlimeInfo& slime : UserManager::Ins().arenaMyPartyInfo.ArenaSlimeInfos) saved.push_back(slime.Id);
     if (saveSent_ || ids.empty() || ids == saved) return;
-    // Requests are handled in the order they are sent, so the lobby's own request that follows reads this party.
-    PlayFabManager::Ins().SetArenaPartyReq(ids);
-    PlayFabManager::Ins().OnReGetArenaInfoAck.Publish(true);
+    // The screen is gone before the answer comes, so the backend client tells the lobby once the party is saved.
+    PlayFabManager& backend = PlayFabManager::Ins();
+    backend.OnSetArenaPartyAck.SubscribeOnce(
+        &backend, [](bool /*saved*/) { PlayFabManager::Ins().OnReGetArenaInfoAck.Publish(true); });
+    backend.SetArenaPartyReq(ids);
 }
 
 void PopupBoxArenaTeam::OnClickReleaseSelect() {
