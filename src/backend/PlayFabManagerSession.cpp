@@ -82,7 +82,8 @@ void PlayFabManager::SessionCheck() {
 void PlayFabManager::OnSessionLost() {
     Dialogs::Notice(Str::SessionTakenOver, {.closeOutside = false})->subjectYes.Subscribe(this, Application::Quit);
     if (LoadManager::nextScene == SceneType::Game) Time::SetScale(0);
-    After(kQuitSeconds, Application::Quit);
+    // Real time, since the run has just stopped game time.
+    AfterReal(kQuitSeconds, Application::Quit);
 }
 
 Routine PlayFabManager::SessionCheckCour() {

@@ -213,14 +213,15 @@ TEST_F(SignInTest, ASessionAnswerWithoutTheSessionPublishesNothing) {
     EXPECT_FALSE(Application::IsQuitting());
 }
 
-TEST_F(SignInTest, InARunALostSessionFreezesTheGameUntilTheDialogCloses) {
+// The stopped run stops no real time: the game quits 10 seconds later all the same.
+TEST_F(SignInTest, InARunALostSessionFreezesTheGameAndQuitsTenSecondsLater) {
     LoadManager::nextScene = SceneType::Game;
     client.SessionCheck();
     AnswerSession("other");
-    engine->RunFor(11);
+    engine->RunFor(9.5);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(Application::IsQuitting());
-    PressYes();
+    engine->RunFor(1);
     EXPECT_TRUE(Application::IsQuitting());
 }
 
