@@ -39,13 +39,12 @@ const std::vector<DeadEndRow> kRows = {
      kTutorialTaught,
      {"tap imgTutoMask8/btTutoSpot"},
      {"tap imgTutoMask8/btTutoSpot", "until scene Lobby"}},
-    // The report goes out again with the next press.
+    // No new run takes the place of one whose report failed; the report goes out again with the next press.
     {"GameOver",
      "GameEnd",
-     kLost,
-     {"tap objRetry"},
-     {"until popup PopupBoxVideo", "back", "until gone PopupBoxVideo", "tap btMain", "until scene Lobby",
-      "expect txBestRound Best round 5"}},
+     kLost + std::vector<std::string>{"tap objRetry", "until popup PopupBoxVideo"},
+     {"tap PopupBoxVideo/btCancel"},
+     {"tap btMain", "until scene Lobby", "expect txBestRound Best round 5"}},
     {"GameOver",
      "GameStart",
      kLost + std::vector<std::string>{"tap objRetry", "until popup PopupBoxVideo"},

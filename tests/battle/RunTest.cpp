@@ -155,13 +155,16 @@ TEST_F(Run, AToastCoversNeitherThePopupOverTheRunNorTheHudControls) {
     }
 }
 
-TEST_F(Run, AResultIsReportedOnceAndOffersNoReviveOnceReported) {
+// Backing out of Play Again's offer reports nothing, so the revive stays; leaving reports the run and ends the revive.
+TEST_F(Run, AResultIsReportedOnceWhenThePlayerGoesOn) {
     Play({"until popup PopupBoxGameOver 900", "wait 1", "expect objRevive/txReviveSa -30"});
     const int before = UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR);
     const std::string shown = Finder::TextOf(*Finder::Find("PopupBoxGameOver/txDarazadezu").at(0)).value();
     const int mark = Log::LineCount();
-    Play({"tap objRetry", "until popup PopupBoxVideo", "back", "until gone PopupBoxVideo", "until hidden objRevive",
-          "tap btMain", "wait 0.1"});
+    Play({"tap objRetry", "until popup PopupBoxVideo", "back", "until gone PopupBoxVideo", "wait 0.5",
+          "until visible objRevive"});
+    EXPECT_EQ(TimesLogged("The GameEnd function took", mark), 0);
+    Play({"tap btMain", "wait 0.1"});
     EXPECT_EQ(TimesLogged("The GameEnd function took", mark), 1);
     Play({"until scene Lobby", "wait 1"});
     EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::IsEmpty());

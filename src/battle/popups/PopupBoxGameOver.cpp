@@ -153,6 +153,12 @@ void PopupBoxGameOver::OnGameEndAck(const std::optional<PEndGameInfo>& result) {
     isReported_ = result.has_value();
     const UserManager& user = UserManager::Ins();
     if (result) user.AppsFlyerEventLog(EAppFlyerLog::round, std::to_string(user.ingameData.Round));
+    if (!replayAds_) return;
+    const bool isAds = *std::exchange(replayAds_, std::nullopt);
+    if (result) return PlayFabManager::Ins().GameStartReq(isAds);
+    // The run stays this one; the next press reports it again.
+    LoadingSetActive(false);
+    isGameStart = false;
 }
 
 void PopupBoxGameOver::OnClickMain() {
@@ -162,8 +168,10 @@ void PopupBoxGameOver::OnClickMain() {
     LeaveForLobby(SceneType::Game);
 }
 
+// The run is reported only once the player has chosen how to replay, so that backing out of the offer leaves the
+// revive where it was.
 void PopupBoxGameOver::OnClickReplay() {
-    GameEnd();
+    if (UserManager::Ins().isUserKick) GameEnd();
     if (StopIfKicked()) return;
     if (isGameStart) return Log::Info("게임시작중..");
     if (UserManager::Ins().TicketCount() <= 0) Log::Info("no ticket");
@@ -174,13 +182,14 @@ void PopupBoxGameOver::OnClickRevive() {
     PopupBox::Ins().Show(PopupBoxType::PopupBoxRevive, MakeParam<PopupBoxReviveParam>(PopupCanvasType::Popup_Middle));
 }
 
+// The new run takes this one's place on the backend, so it is asked for once this one is reported.
 void PopupBoxGameOver::RequestReplay(bool isAds) {
-    // The last chance for a report that failed: the new run takes this one's place on the backend.
-    GameEnd();
     UserManager::SetTimeScale(1);
     isGameStart = true;
     LoadingSetActive(true);
-    PlayFabManager::Ins().GameStartReq(isAds);
+    if (isReported_) return PlayFabManager::Ins().GameStartReq(isAds);
+    replayAds_ = isAds;
+    GameEnd();
 }
 
 void PopupBoxGameOver::OnGameStartAck(const std::optional<InGameBonusReward>& granted) {

@@ -46,6 +46,8 @@ private:
     Ref<GameObject> objPopupBoxLoading;
     bool isGameStart = false;
     bool isReported_ = false;
+    // A replay that waits for the report of this run: the video choice it was asked with.
+    std::optional<bool> replayAds_;
     // The finds as they stood when the screen opened, so that what is paid is what it shows.
     int mineFinds_ = 0;
     int monsterFinds_ = 0;
