@@ -518,8 +518,9 @@ protected:
     // The store's receipt of the player's payment for the product.
     static std::string Pay(TestClient& client, const std::string& productId) {
         std::string receipt;
-        client.Edit(
-            [&](Context& context, Player&) { receipt = StoreRecord(context).Issue(client.playerId, productId); });
+        client.Edit([&](Context& context, Player&) {
+            receipt = StoreRecord(context).Issue(client.playerId, productId).value();
+        });
         return receipt;
     }
 

@@ -25,7 +25,7 @@ protected:
         std::string receipt;
         client.Edit([&](Context& context, Player&) {
             const ShopInfo* row = FindBy(context.tables.Rows<ShopInfo>(), &ShopInfo::ShopID, shopId);
-            receipt = StoreRecord(context).Issue(playerId, row ? row->ProductID : "no product");
+            receipt = StoreRecord(context).Issue(playerId, row ? row->ProductID : "no product").value();
         });
         return receipt;
     }
@@ -103,6 +103,10 @@ TEST_F(ShopBackend, AStoreRowIsGrantedOnlyForAnUnusedReceiptOfThisPlayersPayment
     EXPECT_EQ(BuyInStore(client, kStarterPack), 0);
     EXPECT_EQ(Redeem(client, kValuePack, early), 0);
     EXPECT_EQ(Redeem(other, kHundredSapphires, othersReceipt), 0);
+    // The store makes out no receipt to a player whom the backend does not know.
+    client.Edit([](Context& context, Player&) {
+        EXPECT_EQ(StoreRecord(context).Issue("nobody", "qv.sapphire100"), std::nullopt);
+    });
 }
 
 TEST_F(ShopBackend, LimitsLapseAtTheStartOfTheDayThatEndsTheirPeriod) {

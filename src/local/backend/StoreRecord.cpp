@@ -17,9 +17,12 @@ void StoreRecord::AddTables(Functions& functions) {
             player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE))");
 }
 
-std::string StoreRecord::Issue(const std::string& playerId, const std::string& productId) {
+std::optional<std::string> StoreRecord::Issue(const std::string& playerId, const std::string& productId) {
     const std::string receipt = NewUuid();
-    context_.db.Execute("INSERT INTO store_receipts VALUES (?, ?, ?, ?)", receipt, playerId, productId, context_.now);
+    if (context_.db.Execute("INSERT INTO store_receipts SELECT ?, id, ?, ? FROM accounts WHERE id = ?", receipt,
+                            productId, context_.now, playerId) == 0) {
+        return std::nullopt;
+    }
     return receipt;
 }
 

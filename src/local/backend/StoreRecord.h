@@ -24,8 +24,8 @@ public:
 
     explicit StoreRecord(const Context& context) : context_(context) {}
 
-    // The receipt's text, which the store hands to the game.
-    std::string Issue(const std::string& playerId, const std::string& productId);
+    // The receipt's text, which the store hands to the game; none for a player whom the backend does not know.
+    std::optional<std::string> Issue(const std::string& playerId, const std::string& productId);
     std::optional<StoreReceipt> Find(const std::string& receipt) const;
 
     // The backend's side: false when the receipt has been honoured before.
