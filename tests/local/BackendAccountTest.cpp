@@ -5,11 +5,14 @@
 #include "platform/base/Time.h"
 #include "platform/system/Application.h"
 #include "platform/system/Files.h"
+#include "records/Mail.h"
 #include "support/LocalBackendTest.h"
 
 using namespace local;
 using enum BackendErrorCode;
 using enum EServerFunction;
+
+constexpr int kOtherWalletLinked = 111, kWalletNotApproved = 112;
 
 namespace {
 
@@ -150,14 +153,64 @@ TEST_F(BackendAccount, AWalletBelongsToOneAccountAtATime) {
     EXPECT_EQ(ErrorOf(second.Send(op::UpdateUserTitleDisplayName{"0.0.1"})), NameNotAvailable);
 
     first.Get(op::UpdateUserTitleDisplayName{first.Get<op::GetAccountInfo>().TitlePlayerAccount.Id});
+    first.ApproveWallet("0.0.2");
     EXPECT_EQ(first.Call(RegisterAccountId, {{"AccountID", "0.0.2"}}).code, 0);
+    second.ApproveWallet("0.0.1");
     second.Get(op::UpdateUserTitleDisplayName{"0.0.1"});
     EXPECT_EQ(first.TokenBalance(), 0);
     EXPECT_EQ(second.TokenBalance(), 1000);
 }
 
+// Whoever sends the wallet's id, a wallet links only when the wallet app approved it for this player, and each
+// approval links once.
+TEST_F(BackendAccount, AWalletLinksOnlyWithTheWalletAppsApprovalForThisPlayer) {
+    TestClient& client = SignIn();
+    TestClient& other = SignIn("second");
+    other.ApproveWallet("0.0.5");
+    client.ApproveWallet("0.0.6");
+    client.Edit([](Context& title, Player&) { Ledger(title).ApproveAttach("0.0.7", "nobody"); });
+    for (const std::string wallet : {"0.0.5", "0.0.7", "0.0.8"}) {
+        EXPECT_EQ(client.Call(RegisterAccountId, {{"AccountID", wallet}}).code, kWalletNotApproved) << wallet;
+        EXPECT_EQ(ErrorOf(client.Send(op::UpdateUserTitleDisplayName{wallet})), InvalidParams) << wallet;
+    }
+    EXPECT_EQ(client.Call(RegisterAccountId, {{"AccountID", "0.0.6"}}).code, 0);
+    client.Get(op::UpdateUserTitleDisplayName{"0.0.6"});
+    // The linked wallet again changes nothing.
+    EXPECT_EQ(client.Call(RegisterAccountId, {{"AccountID", "0.0.6"}}).code, 0);
+    client.Get(op::UpdateUserTitleDisplayName{"0.0.6"});
+
+    client.Get(op::UpdateUserTitleDisplayName{client.Get<op::GetAccountInfo>().TitlePlayerAccount.Id});
+    EXPECT_EQ(client.Call(RegisterAccountId, {{"AccountID", "0.0.6"}}).code, kWalletNotApproved);
+    EXPECT_EQ(ErrorOf(client.Send(op::UpdateUserTitleDisplayName{"0.0.6"})), InvalidParams);
+    other.Get(op::UpdateUserTitleDisplayName{"0.0.5"});
+}
+
+// Every way of changing the linked wallet takes a wallet change ticket, and a ticket pays for one change, whether or
+// not it has been claimed from the mail yet.
+TEST_F(BackendAccount, TheLinkedWalletChangesOnlyForAWalletChangeTicket) {
+    TestClient& client = SignIn();
+    const std::string entity = client.Get<op::GetAccountInfo>().TitlePlayerAccount.Id;
+    client.LinkWallet("0.0.1");
+    client.ApproveWallet("0.0.2");
+    EXPECT_EQ(client.Call(RegisterAccountId, {{"AccountID", "0.0.2"}}).code, kOtherWalletLinked);
+    EXPECT_EQ(ErrorOf(client.Send(op::UpdateUserTitleDisplayName{"0.0.2"})), InvalidParams);
+
+    ASSERT_EQ(client.Uses(std::string(kWalletChangeMailId)), 1);
+    client.Get(op::UpdateUserTitleDisplayName{entity});
+    client.Get(op::UpdateUserTitleDisplayName{"0.0.2"});
+    EXPECT_EQ(ErrorOf(client.Send(op::UpdateUserTitleDisplayName{entity})), InvalidParams);
+    EXPECT_EQ(client.Call(MailReceive, {{"ItemID", std::string(kWalletChangeMailId)}}).code, 0);
+    EXPECT_EQ(ErrorOf(client.Send(op::UpdateUserTitleDisplayName{entity})), InvalidParams);
+    EXPECT_EQ(NewClient().Get(op::LoginWithCustomID{{}, "first player"}).Profile.value().DisplayName, "0.0.2");
+
+    client.Grant(std::string(kWalletChangeMailId));
+    client.Get(op::UpdateUserTitleDisplayName{entity});
+    EXPECT_EQ(client.Call(RegisterAccountId, {{"AccountID", "0.0.1"}}).code, kWalletNotApproved);
+}
+
 TEST_F(BackendAccount, ABannedWalletCannotBeLinkedUntilTheBanEnds) {
     TestClient& client = SignIn();
+    client.ApproveWallet("0.0.1");
     client.Edit([](Context& title, Player&) { Ledger(title).Ban("0.0.1", 3); });
     const Reply banned = client.Call(RegisterAccountId, {{"AccountID", "0.0.1"}});
     EXPECT_EQ(banned.Get<DateTime>("Created"), start);

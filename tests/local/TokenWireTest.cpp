@@ -32,6 +32,7 @@ TEST_F(TokenWire, AWalletIsLinkedTradesStakesAndBuys) {
     ASSERT_TRUE(Outcome(client.OnClientGetTitleData));
     dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([](local::Context& title) {
         local::Ledger(title).OpenWallet("0.0.7", "key", "words");
+        local::Ledger(title).ApproveAttach("0.0.7", UserManager::Ins().userNumber);
     });
     client.RegisterAccountIdReq("0.0.7");
     ASSERT_TRUE(Outcome(client.OnRegisterAccountIdAck));

@@ -64,6 +64,10 @@ void TestClient::Grant(const std::string& itemId, int count) {
     Edit([&](local::Context&, local::Player& player) { player.Grant(itemId, count); });
 }
 
+void TestClient::ApproveWallet(const std::string& accountId) {
+    Edit([&](local::Context& context, local::Player&) { local::Ledger(context).ApproveAttach(accountId, playerId); });
+}
+
 void TestClient::LinkWallet(const std::string& accountId, const std::vector<int>& serials) {
     wallet = accountId;
     Edit([&](local::Context& context, local::Player&) {
@@ -71,6 +75,7 @@ void TestClient::LinkWallet(const std::string& accountId, const std::vector<int>
         EXPECT_TRUE(ledger.OpenWallet(wallet, WalletKey(), WalletMnemonic()));
         for (const int serial : serials) EXPECT_TRUE(ledger.GrantNft(wallet, serial));
     });
+    ApproveWallet(wallet);
     Get(op::UpdateUserTitleDisplayName{wallet});
 }
 

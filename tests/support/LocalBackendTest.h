@@ -50,7 +50,9 @@ public:
     int Uses(const std::string& itemId);
     void Grant(const std::string& itemId, int count = 1);
 
-    // Opens a wallet with the practice tokens and the NFTs, and links it.
+    // The wallet app approves the request to attach that wallet to this player.
+    void ApproveWallet(const std::string& accountId);
+    // Opens a wallet with the practice tokens and the NFTs, and links it with the wallet app's approval.
     void LinkWallet(const std::string& accountId = "0.0.1001", const std::vector<int>& serials = {});
     std::string WalletKey() const { return "key of " + wallet; }
     std::string WalletMnemonic() const { return "mnemonic of " + wallet; }

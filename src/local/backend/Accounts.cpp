@@ -3,6 +3,7 @@
 #include "local/Secrets.h"
 #include "local/backend/Functions.h"
 #include "local/backend/Player.h"
+#include "records/Mail.h"
 
 namespace local {
 namespace {
@@ -51,7 +52,10 @@ void Accounts::AddTables(Functions& functions) {
         CREATE TABLE IF NOT EXISTS bans (
             player TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
             reason TEXT NOT NULL,
-            until INTEGER NOT NULL))");
+            until INTEGER NOT NULL);
+        CREATE TABLE IF NOT EXISTS wallet_changes (
+            player TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+            paid INTEGER NOT NULL))");
 }
 
 Account Accounts::Admit(const std::string& playerId) const {
@@ -97,6 +101,23 @@ void Accounts::SetDisplayName(const std::string& playerId, const std::string& na
     if (context_.db.Execute("UPDATE OR IGNORE accounts SET display_name = ? WHERE id = ?", name, playerId) == 0) {
         Reject(BackendErrorCode::NameNotAvailable, "Another account has this name.");
     }
+}
+
+bool Accounts::IsNameTaken(const std::string& playerId, const std::string& name) const {
+    return context_.db.First<bool>("SELECT 1 FROM accounts WHERE display_name = ? AND id <> ?", name, playerId)
+        .has_value();
+}
+
+bool Accounts::PayWalletChange(const std::string& playerId) {
+    const int paid = context_.db.First<int>("SELECT paid FROM wallet_changes WHERE player = ?", playerId).value_or(0);
+    if (Player(context_, playerId).Uses(kWalletChangeMailId) <= paid) return false;
+    context_.db.Execute("INSERT INTO wallet_changes VALUES (?, 1) ON CONFLICT DO UPDATE SET paid = paid + 1", playerId);
+    return true;
+}
+
+void Accounts::ClaimWalletChange(const std::string& playerId) {
+    context_.db.Execute("UPDATE wallet_changes SET paid = paid - 1 WHERE player = ?", playerId);
+    context_.db.Execute("DELETE FROM wallet_changes WHERE player = ? AND paid <= 0", playerId);
 }
 
 void Accounts::Ban(const std::string& playerId, const std::string& reason, DateTime until) {

@@ -39,6 +39,11 @@ void Ledger::AddTables(Functions& functions) {
         CREATE INDEX IF NOT EXISTS token_holds_by_wallet ON token_holds (wallet);
         CREATE TABLE IF NOT EXISTS nft_owners (serial INTEGER PRIMARY KEY, wallet TEXT NOT NULL);
         CREATE INDEX IF NOT EXISTS nft_owners_by_wallet ON nft_owners (wallet);
+        CREATE TABLE IF NOT EXISTS wallet_approvals (
+            wallet TEXT NOT NULL,
+            player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+            approved INTEGER NOT NULL,
+            PRIMARY KEY (wallet, player));
         CREATE TABLE IF NOT EXISTS wallet_bans (
             wallet TEXT PRIMARY KEY,
             start INTEGER NOT NULL,
@@ -120,6 +125,21 @@ std::vector<int> Ledger::UnownedSerials(std::span<const NFTMetaData> rows) const
 
 bool Ledger::GrantNft(const std::string& wallet, int serial) {
     return context_.db.Execute("INSERT OR IGNORE INTO nft_owners VALUES (?, ?)", serial, wallet) > 0;
+}
+
+void Ledger::ApproveAttach(const std::string& wallet, const std::string& playerId) {
+    if (!IsWalletId(wallet)) return;
+    context_.db.Execute("INSERT OR REPLACE INTO wallet_approvals SELECT ?, id, ? FROM accounts WHERE id = ?", wallet,
+                        context_.now, playerId);
+}
+
+bool Ledger::IsAttachApproved(const std::string& wallet, const std::string& playerId) const {
+    return context_.db.First<bool>("SELECT 1 FROM wallet_approvals WHERE wallet = ? AND player = ?", wallet, playerId)
+        .has_value();
+}
+
+bool Ledger::UseApproval(const std::string& wallet, const std::string& playerId) {
+    return context_.db.Execute("DELETE FROM wallet_approvals WHERE wallet = ? AND player = ?", wallet, playerId) > 0;
 }
 
 void Ledger::Ban(const std::string& wallet, int days) {

@@ -66,6 +66,13 @@ public:
     // False when the NFT has an owner.
     bool GrantNft(const std::string& wallet, int serial);
 
+    // The wallet app's record of the attach requests that its user approved: this wallet for the game's player of that
+    // id. A link uses its approval up.
+    void ApproveAttach(const std::string& wallet, const std::string& playerId);
+    bool IsAttachApproved(const std::string& wallet, const std::string& playerId) const;
+    // False when there was no approval.
+    bool UseApproval(const std::string& wallet, const std::string& playerId);
+
     // A banned wallet cannot be linked.
     void Ban(const std::string& wallet, int days);
     std::optional<WalletBan> BanOf(const std::string& wallet) const;

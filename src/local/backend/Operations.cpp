@@ -67,13 +67,31 @@ op::GetAccountInfo::Result Handle(Call& call, const Account& account, const op::
             identity(IdentityKind::Google)};
 }
 
-// The display name is the wallet link, so it is either a wallet that may be linked or the player's own title id.
+// The display name is the wallet link, so it is either a wallet that may be linked or the player's own title id. A
+// wallet is linked only while none is, and only when the wallet app approved it for this player; the linked wallet
+// goes only for a wallet change ticket. The same name again changes nothing, as a retry after a lost answer.
 op::Done Handle(Call& call, const Account& account, const op::UpdateUserTitleDisplayName& request) {
     const std::string& name = request.DisplayName;
-    if (name != account.entity && (!IsWalletId(name) || Ledger(call).BanOf(name))) {
-        Reject(BackendErrorCode::InvalidParams, "This wallet cannot be linked.");
+    if (account.displayName == name) return {};
+    Accounts accounts(call);
+    const bool isLinked = call.player.Wallet().has_value();
+    if (name == account.entity) {
+        if (isLinked && !accounts.PayWalletChange(account.id)) {
+            Reject(BackendErrorCode::InvalidParams, "Changing the linked wallet takes a Wallet Change Ticket.");
+        }
+    } else {
+        Ledger ledger(call);
+        if (!IsWalletId(name) || ledger.BanOf(name))
+            Reject(BackendErrorCode::InvalidParams, "This wallet cannot be linked.");
+        if (accounts.IsNameTaken(account.id, name)) {
+            Reject(BackendErrorCode::NameNotAvailable, "Another account has this name.");
+        }
+        if (isLinked) Reject(BackendErrorCode::InvalidParams, "Another wallet is linked to this account.");
+        if (!ledger.UseApproval(name, account.id)) {
+            Reject(BackendErrorCode::InvalidParams, "The wallet app has not approved this wallet for this account.");
+        }
     }
-    Accounts(call).SetDisplayName(account.id, name);
+    accounts.SetDisplayName(account.id, name);
     return {};
 }
 

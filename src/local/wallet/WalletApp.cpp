@@ -6,6 +6,19 @@
 #include "platform/system/Settings.h"
 
 namespace local {
+namespace {
+
+// The attach link carries the game's query escaped inside its own.
+std::string DAppUidOf(const std::string& url) {
+    const std::string query = UrlUnescape(url);
+    constexpr std::string_view kKey = "dApp_uid=";
+    const size_t start = query.find(kKey);
+    if (start == std::string::npos) return "";
+    const size_t end = query.find('&', start);
+    return query.substr(start + kKey.size(), end == std::string::npos ? end : end - start - kKey.size());
+}
+
+}  // namespace
 
 WalletApp::WalletApp(std::shared_ptr<LocalBackend> backend, std::shared_ptr<LocalDynamicLinks> links)
     : backend_(std::move(backend)), links_(std::move(links)) {
@@ -24,13 +37,15 @@ void WalletApp::OnFrame() {
 
 bool WalletApp::TakeUrl(const std::string& url) {
     if (!url.starts_with(Settings::Get("walletLinkService") + "/")) return false;
-    Open(Contains(url, "/attachAccount?"));
+    const bool asksToAttach = Contains(url, "/attachAccount?");
+    Open(asksToAttach, asksToAttach ? DAppUidOf(url) : "");
     return true;
 }
 
-void WalletApp::Open(bool asksToAttach) {
+void WalletApp::Open(bool asksToAttach, const std::string& dAppUid) {
     if (window_) window_->Close();
-    window_ = ui::Root<WalletWindow>("WalletWindow", backend_, Keyring(Application::UserFolder()), asksToAttach);
+    window_ =
+        ui::Root<WalletWindow>("WalletWindow", backend_, Keyring(Application::UserFolder()), asksToAttach, dAppUid);
     window_->onAttach.Subscribe(this, [this](const std::string& accountId) {
         links_->Deliver(Format("{0}/?accountId={1}", Settings::Get("dynamicLinkService"), accountId));
     });

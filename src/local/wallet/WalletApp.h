@@ -20,7 +20,8 @@ public:
 
 private:
     bool TakeUrl(const std::string& url);
-    void Open(bool asksToAttach);
+    // `dAppUid` names the game's player who asks to attach an account, and is empty when nobody asks.
+    void Open(bool asksToAttach, const std::string& dAppUid = "");
 
     std::shared_ptr<LocalBackend> backend_;
     std::shared_ptr<LocalDynamicLinks> links_;

@@ -14,8 +14,12 @@ constexpr double kCopiedSeconds = 1.5;
 
 }  // namespace
 
-WalletWindow::WalletWindow(std::shared_ptr<LocalBackend> backend, Keyring keyring, bool asksToAttach)
-    : backend_(std::move(backend)), keyring_(std::move(keyring)), asksToAttach_(asksToAttach) {}
+WalletWindow::WalletWindow(std::shared_ptr<LocalBackend> backend, Keyring keyring, bool asksToAttach,
+                           std::string dAppUid)
+    : backend_(std::move(backend)),
+      keyring_(std::move(keyring)),
+      asksToAttach_(asksToAttach),
+      dAppUid_(std::move(dAppUid)) {}
 
 void WalletWindow::Build() {
     StandInWindow(
@@ -84,7 +88,9 @@ ui::Node WalletWindow::CopyRow(const char* buttonName, Sprite icon, StringId cap
 
 ui::Node WalletWindow::AttachRequest() {
     const auto attach = [this] {
-        onAttach.Publish(keyring_.Selected().id);
+        const std::string& wallet = keyring_.Selected().id;
+        backend_->Administer([&](Context& context) { Ledger(context).ApproveAttach(wallet, dAppUid_); });
+        onAttach.Publish(wallet);
         Close();
     };
     return ui::Column({

@@ -11,13 +11,14 @@ namespace local {
 // The wallet app's one screen: an account, its practice tokens, and its secrets, which can be copied but never seen.
 class WalletWindow : public Component {
 public:
-    WalletWindow(std::shared_ptr<LocalBackend> backend, Keyring keyring, bool asksToAttach);
+    // `dAppUid` is the game's player who asks to attach an account.
+    WalletWindow(std::shared_ptr<LocalBackend> backend, Keyring keyring, bool asksToAttach, std::string dAppUid);
 
     void Build();
     void OnStart() override { ShowAccount(); }
     void Close();
 
-    // The player has let the game have the account of that id.
+    // The player has let the game have the account of that id, which the wallet's record keeps as an approval.
     Subject<std::string> onAttach;
 
 private:
@@ -33,6 +34,7 @@ private:
     std::shared_ptr<LocalBackend> backend_;
     Keyring keyring_;
     bool asksToAttach_;
+    std::string dAppUid_;
 };
 
 }  // namespace local

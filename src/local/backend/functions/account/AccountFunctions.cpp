@@ -15,6 +15,7 @@ const ServerCode kNicknameTaken{101, Str::ServerNicknameTaken};
 const ServerCode kNicknameAlreadySet{102, Str::ServerNicknameAlreadySet};
 const ServerCode kBadWalletId{110, Str::ServerBadWalletId};
 const ServerCode kOtherWalletLinked{111, Str::ServerOtherWalletLinked};
+const ServerCode kWalletNotApproved{112, Str::ServerWalletNotApproved};
 
 constexpr int kShortestNickname = 2;
 constexpr int kLongestNickname = 16;
@@ -63,11 +64,14 @@ void NickNameCreate(Call& call) {
     call.Answer("UserInfo", info);
 }
 
-// Only vets the wallet. The client links it afterwards, by making it the display name.
+// Only vets the wallet: the linked one, or else one that the wallet app approved for this player. The client links it
+// afterwards, by making it the display name.
 void RegisterAccountId(Call& call) {
     const auto wallet = call.Param<std::string>("AccountID");
     Require(IsWalletId(wallet), kBadWalletId);
-    Require(call.player.Wallet().value_or(wallet) == wallet, kOtherWalletLinked);
+    const std::optional<std::string> linked = call.player.Wallet();
+    Require(linked.value_or(wallet) == wallet, kOtherWalletLinked);
+    Require(linked || Ledger(call).IsAttachApproved(wallet, call.player.Id()), kWalletNotApproved);
     if (const auto ban = Ledger(call).BanOf(wallet)) {
         call.Answer("Created", ban->start);
         call.Answer("Limite_day", ban->days);

@@ -1,3 +1,4 @@
+#include "local/backend/Accounts.h"
 #include "local/backend/Call.h"
 #include "local/backend/Ledger.h"
 #include "local/backend/functions/Features.h"
@@ -36,7 +37,9 @@ void MailReceive(Call& call) {
     call.player.Consume(itemId);
     if (IsDividendMail(itemId)) {
         PayDividend(call);
-    } else if (!IsWalletChangeMail(itemId)) {
+    } else if (IsWalletChangeMail(itemId)) {
+        Accounts(call).ClaimWalletChange(call.player.Id());
+    } else {
         call.player.GrantContents(CatalogRow(call.tables, itemId).Container);
     }
 }
