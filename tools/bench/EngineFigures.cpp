@@ -101,26 +101,56 @@ struct BenchCell : Component {
     Ref<Label> label;
 };
 
-double ScrollSeconds(int itemCount) {
-    EmptyStage stage;
-    Ref<ListView<int, BenchCell>> list;
-    ui::Canvas(GameObject::Create("Canvas"), 0,
-               {ui::View<ListView<int, BenchCell>>(ListLayout()).Size(900).Bind(list)});
+using BenchList = ListView<int, BenchCell>;
+
+struct ShownList {
+    GameObject* canvas;
+    Ref<BenchList> list;
+};
+
+ShownList MakeList(int itemCount) {
+    ShownList shown{&GameObject::Create("Canvas"), nullptr};
+    ui::Canvas(*shown.canvas, 0, {ui::View<BenchList>(ListLayout()).Size(900).Bind(shown.list)});
     std::vector<int> items(itemCount);
     std::iota(items.begin(), items.end(), 0);
-    list->SetItems(items);
-    stage.GetEngine().RunFrame();
-    const float start = list->m_scrollRect->MaxOffset() / 2;
-    return FastestOf(25, [&] {
-        for (int frame = 0; frame < 200; ++frame) {
-            list->m_scrollRect->SetOffset(start + float(frame) * 25);
-            stage.GetEngine().RunFrame();
-        }
-    });
+    shown.list->SetItems(items);
+    return shown;
+}
+
+// The cost of scrolling a list of 100,000 items against one of 100. A frame of scrolling takes a few microseconds, so
+// each turn scrolls back and forth through the middle of its list for many frames; the two lists take turns in one
+// stage, so that a change in the machine's speed reaches both alike; a turn counts the processor time of this thread,
+// which leaves out what other processes take from it; and the figure is the median of the rounds' ratios.
+double ListScale() {
+    constexpr int kRounds = 15;
+    constexpr int kFrames = 20'000;
+    constexpr int kSwing = 100;
+    constexpr float kStep = 25;
+    EmptyStage stage;
+    const ShownList lists[] = {MakeList(100'000), MakeList(100)};
+    const auto scroll = [&](const ShownList& shown) {
+        for (const ShownList& other : lists) other.canvas->SetActive(other.canvas == shown.canvas);
+        stage.GetEngine().RunFrame();
+        ScrollArea& area = *shown.list->m_scrollRect;
+        const float middle = area.MaxOffset() / 2;
+        return FastestThreadSecondsOf(3, [&] {
+            for (int frame = 0; frame < kFrames; ++frame) {
+                const int swing = std::abs(frame % (4 * kSwing) - 2 * kSwing) - kSwing;
+                area.SetOffset(middle + float(swing) * kStep);
+                stage.GetEngine().RunFrame();
+            }
+        });
+    };
+    std::vector<double> ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        const double large = scroll(lists[0]);
+        ratios.push_back(large / scroll(lists[1]));
+    }
+    return Median(ratios);
 }
 
 const Figure kDrawRatio("draw_ratio", DrawRatio);
 const Figure kStringScale("string_scale", [] { return StringLookupSeconds(10'000) / StringLookupSeconds(100); });
-const Figure kListScale("list_scale", [] { return ScrollSeconds(100'000) / ScrollSeconds(100); });
+const Figure kListScale("list_scale", ListScale);
 
 }  // namespace

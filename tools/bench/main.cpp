@@ -1,5 +1,7 @@
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <limits>
 #include <map>
 
 #include <SDL.h>
@@ -37,6 +39,21 @@ void FinishDrawing() {
     const SDL_Rect corner{0, 0, 1, 1};
     uint32_t pixel = 0;
     SDL_RenderReadPixels(Screen::Backend(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+double FastestThreadSecondsOf(int runs, const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
+    };
+    double fastest = std::numeric_limits<double>::max();
+    for (int run = 0; run < runs; ++run) {
+        const double start = now();
+        work();
+        fastest = std::min(fastest, now() - start);
+    }
+    return fastest;
 }
 
 double Median(std::vector<double> values) {
