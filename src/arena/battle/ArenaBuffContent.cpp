@@ -78,6 +78,14 @@ void ArenaBuffContent::Reach(std::vector<Rect>& rects) const {
     }
 }
 
+unsigned ArenaBuffContent::ShownIcons() const {
+    unsigned shown = 0;
+    for (size_t slot = 0; slot < icons_.size(); ++slot) {
+        if (shown_.icons[slot].shown && icons_[slot]) shown |= 1U << slot;
+    }
+    return shown;
+}
+
 std::optional<float> ArenaBuffContent::FillOf(BuffDeBuffType type) const {
     const Ref<SpriteRenderer>& fill = fills_[size_t(type)];
     if (!fill) return std::nullopt;

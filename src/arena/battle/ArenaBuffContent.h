@@ -33,6 +33,8 @@ public:
     void Show(const ArenaStatusRow& row);
     // Where its shown icons are, in the world.
     void Reach(std::vector<Rect>& rects) const;
+    // One bit for each status whose icon shows.
+    unsigned ShownIcons() const;
     // The share of a status's icon that its fill covers, or nothing for an icon without a fill.
     std::optional<float> FillOf(BuffDeBuffType type) const;
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "core/player/UserManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/graphics/SpriteRenderer.h"
+#include "platform/text/TextLayout.h"
 #include "platform/ui/Theme.h"
 
 namespace {
@@ -36,11 +38,20 @@ const AnimatorGraph& Rise() {
 }
 
 // Start places around a layer's origin, nearest first: up before down, and down before aside.
+constexpr Vec2 kPlaceStep{0.35f, 0.2f};
+constexpr int kColumns = 5;
+constexpr int kRowsDown = 8;
+constexpr int kRowsUp = 16;
+constexpr Vec2 kPlacesLow{-kColumns * kPlaceStep.x, -kRowsDown* kPlaceStep.y};
+constexpr Vec2 kPlacesHigh{kColumns * kPlaceStep.x, kRowsUp* kPlaceStep.y};
+
 const std::vector<Vec2>& Places() {
     static const std::vector<Vec2> places = [] {
         std::vector<Vec2> all;
-        for (int row = -8; row <= 16; ++row) {
-            for (int column = -5; column <= 5; ++column) all.push_back({float(column) * 0.35f, float(row) * 0.2f});
+        for (int row = -kRowsDown; row <= kRowsUp; ++row) {
+            for (int column = -kColumns; column <= kColumns; ++column) {
+                all.push_back({float(column) * kPlaceStep.x, float(row) * kPlaceStep.y});
+            }
         }
         const auto cost = [](Vec2 p) { return std::abs(p.x) * 1.4f + (p.y >= 0 ? p.y : -p.y * 1.6f); };
         std::ranges::stable_sort(all, {}, cost);
@@ -50,6 +61,27 @@ const std::vector<Vec2>& Places() {
 }
 
 uint64_t nextSerial = 1;
+
+// A number's size, as large as any number of as many digits at that size, reckoned once for each; other texts are
+// laid out.
+Vec2 SizeOf(const TextMesh& mesh) {
+    const std::string& text = mesh.text;
+    if (text.empty() || !std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || c == '-'; })) {
+        return mesh.Size();
+    }
+    static std::map<std::pair<size_t, float>, Vec2> sizes;
+    const auto key = std::pair(text.size(), mesh.style.size);
+    auto found = sizes.find(key);
+    if (found == sizes.end()) {
+        Vec2 largest;
+        for (const char digit : {'0', '4', '8'}) {
+            const Vec2 size = LayOutText(std::string(text.size(), digit), mesh.style).size / kPixelsPerUnit;
+            largest = {std::max(largest.x, size.x), std::max(largest.y, size.y)};
+        }
+        found = sizes.emplace(key, largest).first;
+    }
+    return found->second;
+}
 
 }  // namespace
 
@@ -96,7 +128,7 @@ void ArenaDamageText::Init(std::string text, PDamageType type) {
 }
 
 Rect ArenaDamageText::Reach() const {
-    const Vec2 size = txDamage->Size();
+    const Vec2 size = SizeOf(*txDamage);
     float left = size.x / 2;
     const float right = size.x / 2;
     if (objCri->IsActive()) left = std::max(left, -kMarkPlace.x + kMarkSize / 2);
@@ -111,38 +143,51 @@ void PlaceClear(ArenaDamageText& text, const Rect& field, std::span<const Rect> 
                 std::vector<ArenaDamageText*> showing) {
     std::erase_if(showing, [&](const ArenaDamageText* other) { return other == &text || !other->isUsing(); });
     std::ranges::sort(showing, {}, &ArenaDamageText::Serial);
+    // What the other numbers cover is reckoned once, and so is this one's reach at the layer's origin, which each place
+    // moves.
     GameObject& object = text.Host();
-    const auto inField = [&](const Rect& reach) {
+    object.localPosition = {};
+    const Rect atOrigin = text.Reach();
+    const Vec2 scale = object.Parent() ? object.Parent()->Scale().XY() : Vec2{1, 1};
+    const auto reachAt = [&](Vec2 place) { return Rect{atOrigin.origin + place * scale, atOrigin.size}; };
+    // Only what lies within reach of some place matters.
+    const Rect around{reachAt(kPlacesLow).origin, reachAt(kPlacesHigh).Max() - reachAt(kPlacesLow).origin};
+    std::vector<Rect> bars;
+    for (const Rect& bar : keepClear) {
+        if (Overlap(bar, around)) bars.push_back(bar);
+    }
+    std::erase_if(showing, [&](const ArenaDamageText* other) { return !Overlap(other->held, around); });
+    std::vector<Rect> taken;
+    for (const ArenaDamageText* other : showing) taken.push_back(other->held);
+    const auto free = [&](const Rect& reach) {
         return reach.origin.x >= field.origin.x && reach.origin.y >= field.origin.y && reach.Max().x <= field.Max().x &&
-               reach.Max().y <= field.Max().y;
+               reach.Max().y <= field.Max().y &&
+               std::ranges::none_of(bars, [&](const Rect& r) { return Overlap(r, reach); });
     };
     const auto clear = [&](const Rect& reach) {
-        return inField(reach) && std::ranges::none_of(keepClear, [&](const Rect& r) { return Overlap(r, reach); }) &&
-               std::ranges::none_of(showing, [&](const ArenaDamageText* other) {
-                   return other->isUsing() && Overlap(other->Reach(), reach);
-               });
-    };
-    const auto free = [&](const Rect& reach) {
-        return inField(reach) && std::ranges::none_of(keepClear, [&](const Rect& r) { return Overlap(r, reach); });
+        if (!free(reach)) return false;
+        for (size_t i = 0; i < showing.size(); ++i) {
+            if (showing[i]->isUsing() && Overlap(taken[i], reach)) return false;
+        }
+        return true;
     };
     for (;;) {
-        for (const Vec2 place : Places()) {
-            object.localPosition = Vec3::From(place);
-            if (clear(text.Reach())) return;
+        const auto place = std::ranges::find_if(Places(), [&](Vec2 p) { return clear(reachAt(p)); });
+        if (place != Places().end()) {
+            object.localPosition = Vec3::From(*place);
+            text.held = reachAt(*place);
+            return;
         }
         // The number that has shown longest of those in the nearest place that only numbers hold makes way.
-        const auto place = std::ranges::find_if(Places(), [&](Vec2 p) {
-            object.localPosition = Vec3::From(p);
-            return free(text.Reach());
-        });
-        if (place == Places().end()) break;
-        object.localPosition = Vec3::From(*place);
-        const Rect reach = text.Reach();
-        const auto oldest = std::ranges::find_if(
-            showing, [&](const ArenaDamageText* other) { return other->isUsing() && Overlap(other->Reach(), reach); });
-        if (oldest == showing.end()) return;
-        (*oldest)->Hide();
+        const auto open = std::ranges::find_if(Places(), [&](Vec2 p) { return free(reachAt(p)); });
+        if (open == Places().end()) break;
+        const Rect reach = reachAt(*open);
+        size_t oldest = 0;
+        while (oldest < showing.size() && !(showing[oldest]->isUsing() && Overlap(taken[oldest], reach))) ++oldest;
+        if (oldest == showing.size()) break;
+        showing[oldest]->Hide();
     }
     // Nothing keeps clear of the bars: the first place it is.
     object.localPosition = Vec3::From(Places().front());
+    text.held = reachAt(Places().front());
 }

@@ -25,6 +25,8 @@ public:
     void Hide() { Host().SetActive(false); }
     // Numbers that started earlier have a lower one.
     uint64_t Serial() const { return serial_; }
+    // The reach it was placed with.
+    Rect held;
 
     // Battle seconds.
     float isLiveDuration = 1;

@@ -5,7 +5,6 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
-#include "platform/base/Time.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/ui/Theme.h"
@@ -77,8 +76,15 @@ const Look& Fallback() {
 
 }  // namespace
 
+void FxDestroyParticleSystem::ClearAfter(float seconds) {
+    life = seconds;
+    clear_.Stop();
+    clear_ = After(seconds, [this] { Host().Destroy(); });
+}
+
 void FxDestroyParticleSystem::LoopOn() {
     looping_ = true;
+    clear_.Stop();
     for (const Ref<ParticleSystem>& system : particleSystem) {
         if (!system) break;
         system->settings.loop = true;
@@ -88,17 +94,11 @@ void FxDestroyParticleSystem::LoopOn() {
 
 void FxDestroyParticleSystem::LoopOff() {
     looping_ = false;
-    age_ = 0;
     for (const Ref<ParticleSystem>& system : particleSystem) {
         if (!system) break;
         system->settings.loop = false;
     }
-}
-
-void FxDestroyParticleSystem::OnFrame() {
-    if (looping_) return;
-    age_ += Time::Delta();
-    if (age_ >= life) Host().Destroy();
+    ClearAfter(life);
 }
 
 namespace ArenaEffect {
@@ -140,7 +140,7 @@ GameObject& Play(GameObject& fighter, const std::string& name) {
     particles.SortAt(SortingLayer::Effects, 35);
     auto& loops = effect.Add<FxDestroyParticleSystem>();
     loops.particleSystem.emplace_back(particles);
-    loops.life = kLife;
+    loops.ClearAfter(kLife);
     return effect;
 }
 

@@ -14,14 +14,15 @@ public:
     void LoopOn();
     void LoopOff();
     bool Looping() const { return looping_; }
-    void OnFrame() override;
+    // Clears the effect away after `seconds` of game time, unless it loops by then.
+    void ClearAfter(float seconds);
 
     std::vector<Ref<ParticleSystem>> particleSystem;
     // Game seconds that an effect which does not loop stays.
     float life = 1.4f;
 
 private:
-    float age_ = 0;
+    Task clear_;
     bool looping_ = false;
 };
 

@@ -138,7 +138,8 @@ void ArenaSlime::Sync() {
         }
     }
     arenaBuffContent->Show(f.hurtBox.arenaBuffContent);
-    arenaBuffContent->Host().SetActive(objHud->IsActive());
+    if (arenaBuffContent->Host().IsActive() != objHud->IsActive())
+        arenaBuffContent->Host().SetActive(objHud->IsActive());
     // The end signal clears what the statuses put on the body.
     const bool on = !(f.battle.gameEnded || f.battle.endArenaReqCheck || f.battle.ended);
     if (!on) ClearEffects();
@@ -176,8 +177,19 @@ void ArenaSlime::ShowAmount(int64_t amount, PDamageType type, const Rect& field,
 
 void ArenaSlime::KeepClear(std::vector<Rect>& rects) const {
     if (!objHud || !objHud->IsActive()) return;
-    const Vec2 at = objHud->Position().XY();
     const bool shielded = shieldBar.fill && shieldBar.fill->Host().Parent()->IsActive();
+    // The bars and icons stand still while what shows of them stays the same.
+    const unsigned key = (arenaBuffContent ? arenaBuffContent->ShownIcons() << 1 : 0) | unsigned(shielded);
+    if (key != keepClearKey_ || keepClear_.empty()) {
+        keepClearKey_ = key;
+        keepClear_.clear();
+        Reckon(keepClear_, shielded);
+    }
+    rects.insert(rects.end(), keepClear_.begin(), keepClear_.end());
+}
+
+void ArenaSlime::Reckon(std::vector<Rect>& rects, bool shielded) const {
+    const Vec2 at = objHud->Position().XY();
     const float top = (shielded ? kShieldPlace + kShieldSize.y / 2 : kBarSize.y / 2) + kBarBorder;
     const float bottom = kAttackBarPlace - kAttackBarSize.y / 2 - kBarBorder;
     const float half = kBarSize.x / 2 + kBarBorder;

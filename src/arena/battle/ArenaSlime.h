@@ -57,6 +57,8 @@ private:
     // A bar with a back and its figure, in the font size given, or a plain fill with a size of 0.
     Bar MakeBar(const char* name, Sprite fill, Vec2 place, Vec2 size, float fontSize);
     void SyncOverlay(BuffDeBuffType type, bool on);
+    // Where the bars and the status icons are.
+    void Reckon(std::vector<Rect>& rects, bool shielded) const;
     // Takes away the burn's flames and a looping hit effect, at the slime's death and at the end.
     void ClearEffects();
 
@@ -75,5 +77,7 @@ private:
     std::array<Ref<GameObject>, 8> overlays_;
     int shownHp_ = -1;
     int shownShield_ = -1;
+    mutable std::vector<Rect> keepClear_;
+    mutable unsigned keepClearKey_ = 0;
     bool dead_ = false;
 };

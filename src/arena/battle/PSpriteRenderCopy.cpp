@@ -22,11 +22,13 @@ void PSpriteRenderCopy::OnStart() {
 
 void PSpriteRenderCopy::OnFrame() {
     if (!parentSpriteRender) return;
+    const SpriteRenderer& parent = *parentSpriteRender;
     for (const Ref<SpriteRenderer>& child : chileRenders) {
         if (!child) continue;
-        child->color = parentSpriteRender->color;
-        child->flipX = parentSpriteRender->flipX;
-        child->flipY = parentSpriteRender->flipY;
+        SpriteRenderer& part = *child.Get();
+        part.color = parent.color;
+        part.flipX = parent.flipX;
+        part.flipY = parent.flipY;
     }
 }
 
