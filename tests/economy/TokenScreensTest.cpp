@@ -88,6 +88,9 @@ TEST_F(TokenScreens, AStakeRaisesTheAttackOfBothModesUntilItsEnd) {
     Play({"skip 337"});
     EXPECT_FLOAT_EQ(PlayFabManager::StakingBonusAttack(user.StakingData), 1);
     EXPECT_FLOAT_EQ(TowerObject::StakingBonusAttack(), 1);
+    // The screen that stayed open offers the tokens back.
+    Play({"wait 2", "tap PopupBoxSlimeNFTStaking/btStaking", "until popup PopupBoxYes", "contains desc", "tap btYes"});
+    EXPECT_EQ(user.StakingData.tokenCount, 0);
 }
 
 TEST_F(TokenScreens, ATypedWalletIdIsCheckedAndShownAsTyped) {

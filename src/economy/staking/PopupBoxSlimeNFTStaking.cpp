@@ -15,6 +15,7 @@ namespace {
 
 // The options that the layout offers of each type; the table says what each one is.
 constexpr int kOptionsPerType = 3;
+constexpr double kStateCheckSeconds = 1;
 
 ui::Node Face(Sprite ground) {
     return ui::Stack({}).Background(ground).Fill();
@@ -91,6 +92,11 @@ void PopupBoxSlimeNFTStaking::OnStart() {
         txTokenCount->SetText("-");
     });
     backend.OnTokenStakingAck.Subscribe(this, &PopupBoxSlimeNFTStaking::OnStakingAnswer);
+    // A period that ends while the screen is open turns the button into the take-back at once.
+    EveryReal(kStateCheckSeconds, [this] {
+        const UserManager& user = UserManager::Ins();
+        if (StakingRules::StateOf(user.StakingData, user.nowTime()) != shownState_) UIReflash();
+    });
 }
 
 void PopupBoxSlimeNFTStaking::ShowTokenBalance() {
@@ -101,6 +107,7 @@ void PopupBoxSlimeNFTStaking::UIReflash() {
     const UserManager& user = UserManager::Ins();
     const PStakingData& staking = user.StakingData;
     const auto state = StakingRules::StateOf(staking, user.nowTime());
+    shownState_ = state;
     objCountPeriod->SetActive(state == StakingRules::State::None);
     objStakingOn->SetActive(state != StakingRules::State::None);
     if (state == StakingRules::State::None) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/popup/PopupBoxBase.h"
+#include "economy/staking/StakingRules.h"
 #include "records/Tokens.h"
 
 // One toggle of the staking screen: a count of tokens or a number of days, by its number within its type.
@@ -32,6 +33,8 @@ private:
     void OnStakingAnswer(bool success);
     // The option of that type whose toggle is on, and its row.
     const StakingToken* ChosenRow(EStakingOptionType type) const;
+
+    StakingRules::State shownState_ = StakingRules::State::None;
 
     WIDGET(Label, txTokenCount);
     WIDGET(GameObject, objCountPeriod);
