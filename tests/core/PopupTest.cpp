@@ -3,6 +3,7 @@
 #include "driver/Finder.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/InputField.h"
 #include "support/CoreTest.h"
 
 using enum PopupBoxType;
@@ -87,6 +88,27 @@ TEST_F(Popups, ADialogHidesTheTitleOfADialogBelowWhileItsOwnLiesOnOrNearIt) {
     popups.CloseTop();
     settle();
     EXPECT_THAT(ShownTitles(), UnorderedElementsAre("Notice", "Bonus Reward"));
+}
+
+// The object goes only at the end of the frame, so a second close in the same frame must not report again.
+TEST_F(Popups, ASecondCloseOfOnePopupReportsNothing) {
+    Ask("once");
+    const Ref<GameObject> question = GameObject::Find("PopupBoxYesNo(Clone)");
+    popups.Close(question);
+    popups.Close(question);
+    engine->RunFrame();
+    EXPECT_THAT(outcomes, ElementsAre("once no"));
+}
+
+// A name is cut back to the limit by whole characters: a character of two units at the limit goes whole.
+TEST_F(Popups, ANicknameIsCutByWholeCharacters) {
+    popups.Show(PopupBoxNickname, MakeParam(PopupCanvasType::Popup_Middle));
+    engine->RunFrame();
+    InputField& field = Finder::Find("inputFieldNickName").at(0)->Require<InputField>();
+    field.SetText(std::string(15, 'a') + "\xF0\x9F\x98\x80");
+    engine->RunFrame();
+    EXPECT_EQ(field.GetText(), std::string(15, 'a'));
+    EXPECT_EQ(Finder::TextOf(*Finder::Find("txSize").at(0)), "(15/16)");
 }
 
 TEST_F(Popups, ADialogWithoutATitleShowsNoRibbon) {
