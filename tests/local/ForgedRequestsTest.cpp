@@ -29,7 +29,8 @@ constexpr int kAnswered = 0;
 // For a check that the backend lacks yet: the number is the one that the check will bring.
 constexpr int kAnyRefusal = -1;
 
-constexpr int kBadNickname = 100, kNicknameTaken = 101, kBadWalletId = 110, kOtherWalletLinked = 111;
+constexpr int kBadNickname = 100, kNicknameTaken = 101, kBadWalletId = 110, kOtherWalletLinked = 111,
+              kWalletNotApproved = 112;
 constexpr int kNothingStaked = 211, kNotOnSale = 301, kAlreadySold = 302, kNoOpenRun = 400;
 constexpr int kBuffFeeChanged = 512, kOpponentGone = 522, kNoBattle = 523, kLogGone = 524;
 constexpr int kNotForSale = 600, kNoPayment = 602, kPaymentUsed = 603, kNoSuchMail = 610, kQuestNotComplete = 700,
@@ -47,7 +48,7 @@ constexpr int kHuge = std::numeric_limits<int>::max();
 
 // What the forger knows: its own ids and the other player's, which the game shows or a ledger lists.
 struct World {
-    std::string me, other, otherEntity;
+    std::string me, myEntity, other, otherEntity;
     const std::string myWallet = "0.0.1001", otherWallet = "0.0.2002";
     // Opened in the wallet app but linked to nobody, and banned from being linked.
     const std::string spareWallet = "0.0.3003", bannedWallet = "0.0.4004";
@@ -112,6 +113,11 @@ Forgery Raw(std::string name, std::string_view operation, std::function<Json(con
 Forgery Linking(std::string_view name, std::function<std::string(const World&)> wallet, BackendErrorCode error) {
     return Other<op::UpdateUserTitleDisplayName>(
         name, [wallet](const World& world) { return op::UpdateUserTitleDisplayName{wallet(world)}; }, error);
+}
+
+// With the wallet change ticket that every player is welcomed with.
+void Unlink(TestClient& me, const World& world) {
+    me.Get(op::UpdateUserTitleDisplayName{world.myEntity});
 }
 
 Forgery Missing(Forgery row, std::string check) {
@@ -419,6 +425,25 @@ const std::vector<Forgery>& Forgeries() {
         Linking("BannedWallet", [](W w) { return w.bannedWallet; }, BackendErrorCode::InvalidParams),
         Linking("UnapprovedWallet", [](W w) { return w.spareWallet; }, BackendErrorCode::InvalidParams),
         Linking("NobodysWallet", [](W) { return kNobodysWallet; }, BackendErrorCode::InvalidParams),
+        // A wallet links only with the wallet app's approval for this player and while none is linked, and the linked
+        // one goes only for a wallet change ticket.
+        Prepared(Linking("OwnEntityWithoutTicket", [](W w) { return w.myEntity; }, BackendErrorCode::InvalidParams),
+                 [](TestClient& me, W) {
+                     me.Edit([](Context&, Player& player) { player.Consume(kWalletChangeMailId); });
+                 }),
+        Prepared(Linking("UnapprovedOnceUnlinked", [](W w) { return w.spareWallet; }, BackendErrorCode::InvalidParams),
+                 Unlink),
+        Prepared(Linking("ApprovedForTheOther", [](W w) { return w.spareWallet; }, BackendErrorCode::InvalidParams),
+                 [](TestClient& me, W w) {
+                     Unlink(me, w);
+                     me.Edit([&](Context& context, Player&) { Ledger(context).ApproveAttach(w.spareWallet, w.other); });
+                 }),
+        Prepared(Linking("OthersWalletOnceUnlinked", [](W w) { return w.otherWallet; },
+                         BackendErrorCode::NameNotAvailable),
+                 Unlink),
+        Prepared(Cloud("UnapprovedOnceUnlinked", RegisterAccountId,
+                       [](W w) { return Parameters{{"AccountID", w.spareWallet}}; }, kWalletNotApproved),
+                 Unlink),
         Other<op::UpdateUserData>("BackendsKey",
                                   [](W) { return op::UpdateUserData{{{"UserInfo", R"({"bestRound": 999})"}}}; },
                                   BackendErrorCode::NotAuthorized),
@@ -522,13 +547,18 @@ protected:
         return receipt;
     }
 
+    static std::string EntityOf(TestClient& client) {
+        std::string entity;
+        client.Edit([&](Context& context, Player&) {
+            entity = context.db.First<std::string>("SELECT entity FROM accounts WHERE id = ?", client.playerId).value();
+        });
+        return entity;
+    }
+
     void BuildOthersState() {
         TestClient& victim = SignIn("other player");
         world.other = victim.playerId;
-        victim.Edit([&](Context& context, Player&) {
-            world.otherEntity =
-                context.db.First<std::string>("SELECT entity FROM accounts WHERE id = ?", world.other).value();
-        });
+        world.otherEntity = EntityOf(victim);
         Succeeds(victim.Call(NickNameCreate, {{"NickName", "Victim"}}));
         victim.Get(op::LinkFacebookAccount{"token of the other"});
         victim.LinkWallet(world.otherWallet, {world.otherSerial, world.otherSerial + 1});
@@ -542,6 +572,7 @@ protected:
 
     void BuildOwnState() {
         world.me = me.playerId;
+        world.myEntity = EntityOf(me);
         me.LinkWallet(world.myWallet, {world.mySerial, world.mySerial + 1});
         world.myKey = me.WalletKey();
         me.Edit([&](Context& context, Player&) {
