@@ -109,7 +109,8 @@ const std::vector<DeadEndRow> kRows = {
      {"until gone PopupBoxMyRoomTraining", "tap btTraining", "tap btTrainingStart0",
       "tap GainSlimeContentParent/SlimeCard[0]", "tap PopupBoxMyRoomTrainingSelect/btTraining",
       "until popup PopupBoxMyRoomTrainingResult"},
-     {"tap PopupBoxMyRoomTrainingSelect/btTraining", "until popup PopupBoxMyRoomTrainingResult"}},
+     {"tap PopupBoxMyRoomTrainingSelect/btTraining", "until popup PopupBoxMyRoomTrainingResult"},
+     {"until popup PopupBoxMyRoomTrainingResult"}},
     // An e-mail account signs in once more to be deleted. A refused deletion keeps the e-mail sign-in, so the player
     // deletes it the same way again, and only then is the e-mail sign-in gone.
     {"EmailDelete",
@@ -170,7 +171,9 @@ const std::vector<DeadEndRow> kDrawRows = {
      kRoulette,
      {"tap btSpinOnce", "tap btYes"},
      {"expect OR/txMoney 5,000", "tap btSpinOnce", "tap btYes", "until popup PopupBoxRouletteRsult 8",
-      "tap PopupBoxRouletteRsult/btOk", "until gone PopupBoxLoading", "expect SS/txMoney 160"}},
+      "tap PopupBoxRouletteRsult/btOk", "until gone PopupBoxLoading", "expect SS/txMoney 160"},
+     {},
+     {"until popup PopupBoxRouletteRsult 8"}},
     {"RouletteResult",
      "GetUserInventory",
      kRoulette,
@@ -184,7 +187,9 @@ const std::vector<DeadEndRow> kDrawRows = {
      kTour,
      {"tap btStartOnce", "tap btYes"},
      {"expect SS/txMoney 150", "tap btStartOnce", "tap btYes", "until popup PopupBoxTourAni",
-      "until popup PopupBoxTourResult 8", "tap PopupBoxTourResult/btOk", "until gone PopupBoxLoading"}},
+      "until popup PopupBoxTourResult 8", "tap PopupBoxTourResult/btOk", "until gone PopupBoxLoading"},
+     {},
+     {"until popup PopupBoxTourResult 12"}},
     // The balance after the voyage is read when its result is closed.
     {"ExpeditionResult",
      "GetUserInventory",

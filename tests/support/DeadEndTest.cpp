@@ -3,6 +3,7 @@
 #include "driver/Finder.h"
 #include "local/backend/LocalBackend.h"
 #include "platform/base/Time.h"
+#include "platform/system/Application.h"
 #include "platform/system/Services.h"
 
 namespace {
@@ -39,7 +40,38 @@ bool IsBlocked() {
            std::ranges::any_of(kTouchBlocks, [](const char* block) { return !Finder::Find(block).empty(); });
 }
 
+std::string NameOf(BackStep step) {
+    switch (step) {
+        case BackStep::Open: return "BackWhileOpen";
+        case BackStep::Pending: return "BackWhilePending";
+        case BackStep::Shown: return "BackWhenShown";
+    }
+    return {};
+}
+
 }  // namespace
+
+void CoverCheck::ExpectNoCover(float scale, bool afterBack) {
+    for (int notices = 0; notices < 4; ++notices) {
+        if (PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxYes)) {
+            Play({"tap PopupBoxYes/btYes", "wait 0.5"});
+        } else if (afterBack && !Finder::Find("btOk").empty()) {
+            Play({"tap btOk", "wait 0.5"});
+        } else {
+            break;
+        }
+    }
+    // A call that went through may end the game, as a linked account does.
+    if (afterBack && Application::IsQuitting()) return;
+    // A call that went through may also start what slows time for a moment, as a boss's entrance does.
+    const auto isSettled = [&] { return !IsBlocked() && (!afterBack || Time::Scale() == scale); };
+    try {
+        driver.Await("the loading popup and the touch blocks to go", isSettled, kSettleSeconds);
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what() << "\n" << Driver::Situation();
+    }
+    EXPECT_EQ(Time::Scale(), scale);
+}
 
 std::vector<std::string> operator+(std::vector<std::string> lines, const std::vector<std::string>& more) {
     lines.insert(lines.end(), more.begin(), more.end());
@@ -53,18 +85,32 @@ TEST_P(DeadEndTest, LeavesAWayOn) {
     Play({FailLine(row.call, failure)});
     Play(row.send);
     driver.Await(row.call + " to be sent", [&] { return !LocalBackend().IsFailing(row.call); });
-    // The answer, and whatever the screen makes of it, comes in the next frames; each notice is read and closed.
+    // The answer, and whatever the screen makes of it, comes in the next frames.
     Play({"wait 1"});
-    for (int notices = 0; notices < 3 && PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxYes); ++notices) {
-        Play({"tap PopupBoxYes/btYes", "wait 0.5"});
-    }
-    try {
-        driver.Await("the loading popup and the touch blocks to go", [] { return !IsBlocked(); }, kSettleSeconds);
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what() << "\n" << Driver::Situation();
-    }
-    EXPECT_EQ(Time::Scale(), scale);
+    ExpectNoCover(scale);
     Play(failure == CallFailure::Code && !row.afterRefusal.empty() ? row.afterRefusal : row.after);
+}
+
+TEST_P(BackKeyTest, LeavesNoCover) {
+    const auto& [row, step] = GetParam();
+    Play(row.reach);
+    const float scale = Time::Scale();
+    switch (step) {
+        case BackStep::Open: Play({"back"}); break;
+        case BackStep::Pending:
+            Play({"fail " + row.call + " late"});
+            Play(row.send);
+            driver.Await(row.call + " to be sent", [&] { return !LocalBackend().IsFailing(row.call); });
+            Play({"back", "wait 0.5", "deliver"});
+            break;
+        case BackStep::Shown:
+            Play(row.send);
+            Play(row.shown.empty() ? std::vector<std::string>{"wait 1"} : row.shown);
+            Play({"back"});
+            break;
+    }
+    Play({"wait 1"});
+    ExpectNoCover(scale, true);
 }
 
 void PrintTo(const DeadEndRow& row, std::ostream* out) {
@@ -78,4 +124,13 @@ void PrintTo(CallFailure failure, std::ostream* out) {
 std::string DeadEndName(const testing::TestParamInfo<DeadEndTest::ParamType>& info) {
     const auto& [row, failure] = info.param;
     return row.screen + "_" + row.call + "_" + NameOf(failure);
+}
+
+void PrintTo(BackStep step, std::ostream* out) {
+    *out << NameOf(step);
+}
+
+std::string BackKeyName(const testing::TestParamInfo<BackKeyTest::ParamType>& info) {
+    const auto& [row, step] = info.param;
+    return row.screen + "_" + row.call + "_" + NameOf(step);
 }
