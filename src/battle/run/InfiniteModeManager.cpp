@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
 #include "platform/system/Application.h"
+#include "records/RunPace.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ void InfiniteModeManager::CourGameTime() {
 // Only counts down; the frame step acts when the time is up.
 Routine InfiniteModeManager::RoundTimer() {
     while (!isGameOver && UserManager::Ins().KSStart) {
-        co_await WaitAtGameSpeed(1);
+        co_await WaitAtGameSpeed(kClockTickSeconds);
         if (endSecond <= 0 || isGameOver) continue;
         if (gameState == GameState::End) co_return;
         hud->ShowTime(--endSecond, gameState);

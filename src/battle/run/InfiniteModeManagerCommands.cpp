@@ -8,11 +8,11 @@
 #include "battle/slimes/TowerObject.h"
 #include "core/popup/Dialogs.h"
 #include "platform/system/Application.h"
+#include "records/RunPace.h"
 
 namespace {
 
 constexpr float kSpeedStep = 0.5f;
-constexpr float kMaxGameSpeed = 1.5f;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void InfiniteModeManager::OnClickGameSpeedChange() {
     if (isGameOver) return;
     if (isMerge) OnTileReset();
     const float faster = gameSpeed() + kSpeedStep;
-    SetGameSpeed(faster > kMaxGameSpeed ? 1 : faster);
+    SetGameSpeed(faster > kTopRunSpeed ? 1 : faster);
     hud->ShowSpeed(gameSpeed());
 }
 

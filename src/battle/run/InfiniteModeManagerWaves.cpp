@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float kStartStepSeconds = 0.5f;
 constexpr float kSlowMotion = 0.1f;
 constexpr float kSlowMotionRealSeconds = 1.5f;
 

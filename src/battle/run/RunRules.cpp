@@ -16,18 +16,9 @@ bool Happens(float percent) {
 
 }  // namespace
 
-const InfiniteModeRound* FindRoundRow(const std::vector<InfiniteModeRound>& rows, int round, bool forBoss) {
-    if (round <= Count(rows)) return FindBy(rows, &InfiniteModeRound::Round, round);
-    return &rows.at(rows.size() - (forBoss ? 2 : 1));
-}
-
 int WaveMonsterHP(const InfiniteModeRound& row, int round, int rowCount) {
     const float growth = round > rowCount ? float(round) * 1.1f / float(rowCount) : 1;
     return SaturateToInt(double(row.MonsterHP) * growth);
-}
-
-int StartSteps(float spawnSeconds, int index) {
-    return SaturateToInt(spawnSeconds * float(index) * 2);
 }
 
 int PauseAfterTimeOut(int survivors) {

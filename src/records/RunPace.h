@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "records/InfiniteMode.h"
+
+// The timing of an Infinite-mode run that the battle keeps and the backend checks reports against.
+
+// The highest speed of the speed button.
+inline constexpr float kTopRunSpeed = 1.5f;
+// Game seconds at speed 1 between two ticks of the round clock, and between two monsters' steps at the gate.
+inline constexpr float kClockTickSeconds = 1;
+inline constexpr float kStartStepSeconds = 0.5f;
+
+// A round's row, or null where the table has a gap. Past its end the last row serves, and the one before it for a boss.
+const InfiniteModeRound* FindRoundRow(const std::vector<InfiniteModeRound>& rows, int round, bool forBoss);
+// The half seconds that the monster of this index waits at the gate.
+int StartSteps(float spawnSeconds, int index);
+
+// The least real seconds from a run's start to the start of that round. Each round is played at the top speed, where
+// every wait of w game seconds is divided by the speed and then passes the speed times as fast, and ends the moment
+// its last monster has stepped through the gate and the next tick of the clock comes. The first countdown counts for
+// nothing, since a kick starts the first round at once.
+double LeastSecondsToRound(const InfiniteMode& mode, const std::vector<InfiniteModeRound>& rows, int round);
+// The least real seconds before a run can be lost. Lives go only at a round's time-out, so this is the earliest end of
+// a round's full time.
+double LeastSecondsToLose(const InfiniteMode& mode, const std::vector<InfiniteModeRound>& rows);
