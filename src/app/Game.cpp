@@ -29,10 +29,10 @@
 namespace {
 
 void ProvideServices(const Options& options) {
-    const auto ads = std::make_shared<local::LocalAds>();
+    const auto backend = std::make_shared<local::LocalBackend>(options.engine.userFolder, options.titleDataFolder);
+    const auto ads = std::make_shared<local::LocalAds>(backend);
     Services::Provide<AdMediation>(ads);
     Services::Provide<MobileAds>(ads);
-    const auto backend = std::make_shared<local::LocalBackend>(options.engine.userFolder, options.titleDataFolder);
     const auto links = std::make_shared<local::LocalDynamicLinks>();
     Services::Provide<Backend>(backend);
     Services::Provide<Analytics>(std::make_shared<local::LocalAnalytics>(options.engine.userFolder));

@@ -17,6 +17,7 @@ constexpr double kWholeVideo = 4.5;
 
 // Services whose videos never come.
 struct SilentAds : local::LocalAds {
+    SilentAds() : LocalAds(nullptr) {}
     struct Video : RewardVideoAd {
         void Load() override {}
         void Show() override { ++shows; }

@@ -1,12 +1,23 @@
 #include "local/ads/LocalAds.h"
 
 #include "local/ads/AdCard.h"
+#include "local/backend/AdRewards.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Scheduler.h"
 
 namespace local {
 namespace {
 
 const AdError kNoBanner{1, "The local stand-in has no banners."};
+
+// Tells the backend of a rewarded video for the player signed in now.
+void Reward(LocalBackend* backend, const std::string& placement) {
+    const std::optional<std::string> player = backend ? backend->SignedInPlayer() : std::nullopt;
+    if (!player) return;
+    if (!backend->Administer([&](Context& title) { AdRewards(title).Add(*player, placement); })) {
+        Log::Error("The backend did not hear of the reward for {0}", placement);
+    }
+}
 
 class Banner : public BannerAd, public Object {
 public:
@@ -33,6 +44,9 @@ public:
 
 class RewardVideo : public RewardVideoAd, public Object {
 public:
+    RewardVideo(std::shared_ptr<LocalBackend> backend, std::string placement)
+        : backend_(std::move(backend)), placement_(std::move(placement)) {}
+
     void Load() override {
         Scheduler::Post(Bind(this, [this] { loaded.Publish(); }));
     }
@@ -46,13 +60,22 @@ public:
 
 private:
     void End(bool watched) const {
-        if (watched) playCompleted.Publish({.completed = true});
+        if (watched) {
+            Reward(backend_.get(), placement_);
+            playCompleted.Publish({.completed = true});
+        }
         closed.Publish();
     }
+
+    std::shared_ptr<LocalBackend> backend_;
+    std::string placement_;
 };
 
 class Rewarded : public RewardedAd, public Object {
 public:
+    Rewarded(std::shared_ptr<LocalBackend> backend, std::string adUnitId)
+        : backend_(std::move(backend)), adUnitId_(std::move(adUnitId)) {}
+
     void Load(const AdRequest& /*request*/) override {
         Scheduler::Post(Bind(this, [this] {
             isLoaded_ = true;
@@ -67,10 +90,15 @@ public:
 
 private:
     void End(bool watched) const {
-        if (watched) earnedReward.Publish();
+        if (watched) {
+            Reward(backend_.get(), adUnitId_);
+            earnedReward.Publish();
+        }
         closed.Publish();
     }
 
+    std::shared_ptr<LocalBackend> backend_;
+    std::string adUnitId_;
     bool isLoaded_ = false;
 };
 
@@ -85,16 +113,16 @@ std::unique_ptr<InterstitialAd> LocalAds::MakeInterstitial(const std::string& /*
     return std::make_unique<Interstitial>();
 }
 
-std::unique_ptr<RewardVideoAd> LocalAds::MakeRewardVideo(const std::string& /*placement*/) {
-    return std::make_unique<RewardVideo>();
+std::unique_ptr<RewardVideoAd> LocalAds::MakeRewardVideo(const std::string& placement) {
+    return std::make_unique<RewardVideo>(backend_, placement);
 }
 
 void LocalAds::Initialize(std::function<void(const std::string&)> onComplete) {
     Scheduler::Post([onComplete = std::move(onComplete)] { onComplete("Ready"); });
 }
 
-std::unique_ptr<RewardedAd> LocalAds::MakeRewardedAd(const std::string& /*adUnitId*/) {
-    return std::make_unique<Rewarded>();
+std::unique_ptr<RewardedAd> LocalAds::MakeRewardedAd(const std::string& adUnitId) {
+    return std::make_unique<Rewarded>(backend_, adUnitId);
 }
 
 }  // namespace local

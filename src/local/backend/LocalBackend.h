@@ -34,6 +34,10 @@ public:
     void Send(std::string_view operation, const std::string& request, Callback onAnswer) override;
     bool IsSignedIn() const override { return session_ && session_->titleId == titleId_; }
     void ForgetAllCredentials() override { session_.reset(); }
+    // The player whom this device has signed in, whom the other stand-ins serve.
+    std::optional<std::string> SignedInPlayer() const {
+        return IsSignedIn() ? std::optional(session_->playerId) : std::nullopt;
+    }
 
     // Works on the selected title directly, as an operator or the wallet app would. False, with nothing changed, when
     // the file cannot be used or the work is refused.

@@ -1,6 +1,7 @@
 #include "local/backend/functions/Features.h"
 
 #include "local/backend/Accounts.h"
+#include "local/backend/AdRewards.h"
 #include "local/backend/Ledger.h"
 #include "local/backend/Player.h"
 #include "local/backend/ServerCode.h"
@@ -14,6 +15,7 @@ Functions AllFeatures() {
     Player::AddTables(functions);
     Ledger::AddTables(functions);
     StoreRecord::AddTables(functions);
+    AdRewards::AddTables(functions);
     functions.AddComputedTable<ServerErrorCode>([](const auto&, DateTime) { return ServerCode::Table(); });
 
     RegisterAccountFunctions(functions);
