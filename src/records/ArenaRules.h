@@ -11,6 +11,11 @@ inline constexpr int kOfferedOpponents = 3;
 // In sapphires.
 inline constexpr int kOpponentRefreshFee = 3;
 
+// The battle's clock in seconds where the title data gives none, and the top speed of the speed button. At speed s a
+// second of the clock passes in 1 / (s * s) real seconds.
+inline constexpr int kDefaultArenaEndTime = 180;
+inline constexpr float kTopArenaSpeed = 1.5f;
+
 // Buff slots come in lines. The last slot of a line serves every colour, and opens by itself with the one before it.
 inline constexpr int kBuffSlotsPerLine = 4;
 inline constexpr int kBuffSlots = 3 * kBuffSlotsPerLine;

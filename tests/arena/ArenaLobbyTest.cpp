@@ -57,7 +57,9 @@ protected:
         Play({"wait 0.5"});
         user.arenaIngameData.myPartyInfo = user.arenaMyPartyInfo;
         user.arenaIngameData.opponentPartyInfo = user.opponentInfosPartyInfo;
+        // Forty seconds on the battle's clock, which at the top speed pass in under 18 real ones.
         user.arenaIngameData.endTime = 40;
+        Play({"wait 18"});
         PlayFabManager::Ins().EndArenaReq(EArenaBattleResult::Win);
         Play({"wait 0.5"});
     }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/base/Time.h"
 #include "platform/system/Files.h"
 #include "records/Config.h"
 #include "records/InfiniteMode.h"
@@ -98,14 +99,28 @@ protected:
     // Rounds grow with the step, so the best round tells which runs reached the file.
     static int RoundOf(int step) { return step + 1; }
 
-    // Each life goes on from the step that the last one died in.
+    // Each life goes on from the step that the last one died in. A revive is bought for a run that has been lost, and
+    // a run is reported an hour after its start.
     void PlayUntilKilled(TestClient& client, int firstStep, int writeEnd) {
         const auto tokens =
             FromJsonText<std::vector<MD5Hash>>(Files::Read("assets/titledata/MD5Hash.json").value()).at(0);
+        const auto start = [&] {
+            const Reply started = client.Call(EServerFunction::GameStart, {{"AdsShow", false},
+                                                                           {"OriBoost", false},
+                                                                           {"HeroBoost", false},
+                                                                           {"MineBoost", false},
+                                                                           {"MapID", int(PInfinityMap::Normal)},
+                                                                           {"GameStart", tokens.GameStart},
+                                                                           {"Version", tokens.Version},
+                                                                           {"KickStart", false}});
+            Time::SkipDate(TimeSpan::FromHours(1));
+            return started;
+        };
         for (int step = firstStep;; ++step) {
             char mark = 0;
             switch (step % 3) {
                 case 0:
+                    start();
                     mark = client.Call(EServerFunction::BuyItemCurrency, {{"ShopUID", kReviveShopId}}).code ? 'b' : 'B';
                     break;
                 case 1: {
@@ -116,14 +131,7 @@ protected:
                     break;
                 }
                 default: {
-                    const Reply started = client.Call(EServerFunction::GameStart, {{"AdsShow", false},
-                                                                                   {"OriBoost", false},
-                                                                                   {"HeroBoost", false},
-                                                                                   {"MineBoost", false},
-                                                                                   {"MapID", int(PInfinityMap::Normal)},
-                                                                                   {"GameStart", tokens.GameStart},
-                                                                                   {"Version", tokens.Version},
-                                                                                   {"KickStart", false}});
+                    const Reply started = start();
                     const auto reported = [&] {
                         const auto granted = started.Get<InGameBonusReward>("InGameBonusReward");
                         return client.Call(EServerFunction::GameEnd, {{"round", std::to_string(RoundOf(step))},

@@ -1,14 +1,22 @@
+#include "local/backend/AdRewards.h"
 #include "local/backend/ServerCode.h"
+#include "platform/base/Time.h"
+#include "platform/system/Settings.h"
 #include "records/Account.h"
 #include "records/Inventory.h"
+#include "records/RunPace.h"
 #include "records/RunReward.h"
+#include "records/RunSnapshot.h"
 #include "support/LocalBackendTest.h"
 
 namespace {
 
 using enum EServerFunction;
 
-constexpr int kNoOpenRun = 400, kAlreadyRevived = 401, kReviveShopId = 23;
+constexpr int kNoOpenRun = 400, kAlreadyRevived = 401, kTooFast = 402, kFindsBeyondGrant = 403, kReviveNotPaid = 404,
+              kNotLostYet = 405, kNoVideo = 40, kReviveShopId = 23;
+// Long enough for any round that a test reports.
+constexpr double kAnHour = 3600;
 constexpr const char* kVersion = "1.0.0";
 constexpr const char* kStartToken = "5d1c7e0b9a3f48c2b6e4d08f71a9c3e5";
 constexpr const char* kEndToken = "c84f2a6e13d7409bb5e0f96a2d7c1b38";
@@ -46,7 +54,10 @@ protected:
         return reply.Get<InGameBonusReward>("InGameBonusReward");
     }
 
-    Reply GameEnd(int round, const InGameBonusReward& granted, int mineFinds = 0, int monsterFinds = 0) {
+    // After that much time on the backend's clock.
+    Reply GameEnd(int round, const InGameBonusReward& granted, int mineFinds = 0, int monsterFinds = 0,
+                  double played = kAnHour) {
+        Play(played);
         return client.Call(EServerFunction::GameEnd, {{"round", std::to_string(round)},
                                                       {"playTime", "345"},
                                                       {"inGameBonusReward", ToJsonText(granted)},
@@ -58,6 +69,30 @@ protected:
                                                       {"ServerType", 0},
                                                       {"DeviceId", "device"}});
     }
+
+    static void Play(double seconds) { Time::SkipDate(TimeSpan::FromSeconds(seconds)); }
+
+    // What the ad stand-in records when the player watches a video to its end.
+    void WatchVideo(const std::string& player, const std::string& placement = RewardPlacement()) {
+        client.Edit([&](local::Context& title, local::Player&) { local::AdRewards(title).Add(player, placement); });
+    }
+    void WatchVideo() { WatchVideo(client.playerId); }
+    static std::string RewardPlacement() { return Settings::Get("AOS_REWARD_VIDEO_PLACEMENT_ID"); }
+
+    Reply BuyRevive() { return client.Call(BuyItemCurrency, {{"ShopUID", kReviveShopId}}); }
+    Reply Resurrect(int round) {
+        const RunSnapshot snapshot{.Round = round, .ResurrectRound = round + 1};
+        return client.Call(GameResurrect, {{"InGameData", ToJsonText(snapshot)}, {"isResurrect", "True"}});
+    }
+    // From the shipped tables, as the backend reads them.
+    double Paced(const std::function<double(const InfiniteMode&, const std::vector<InfiniteModeRound>&)>& pace) {
+        double seconds = 0;
+        client.Edit([&](local::Context& title, local::Player&) {
+            seconds = pace(title.tables.First<InfiniteMode>(), title.tables.Rows<InfiniteModeRound>());
+        });
+        return seconds;
+    }
+    double SecondsToLose() { return Paced(LeastSecondsToLose); }
 
     void UseUpTickets() {
         client.Edit([](local::Context&, local::Player& player) {
@@ -73,6 +108,7 @@ protected:
 TEST_F(RunBackend, ARunTakesATicketAndIsPaidOnceWithinItsAllowance) {
     const int tickets = client.Uses(TicketItemId());
     const int before = Darazadezu();
+    WatchVideo();
     const Reply start = GameStart({.ads = true});
     ASSERT_EQ(start.code, 0);
     EXPECT_EQ(start.Get<ItemInstance>("ItemInstance").RemainingUses, tickets - 1);
@@ -82,8 +118,7 @@ TEST_F(RunBackend, ARunTakesATicketAndIsPaidOnceWithinItsAllowance) {
     EXPECT_EQ(granted.mineOriMaxCount, 1000);
     EXPECT_EQ(granted.monsterOriMaxCount, 100);
 
-    // The client claims more than it was allowed from monsters: only the allowance counts.
-    const Reply end = GameEnd(20, granted, 40, 5000);
+    const Reply end = GameEnd(20, granted, 40, 100);
     ASSERT_EQ(end.code, 0);
     const auto info = end.Get<PEndGameInfo>("EndGameInfo");
     EXPECT_EQ(info.getDarazadezu, 150 + 40 + 100);
@@ -101,6 +136,81 @@ TEST_F(RunBackend, ARunTakesATicketAndIsPaidOnceWithinItsAllowance) {
     EXPECT_EQ(Darazadezu(), before + 290 + 29);
 }
 
+TEST_F(RunBackend, FindsBeyondTheGrantedAllowanceAreRefusedAndChangeNothing) {
+    const InGameBonusReward granted = Granted();
+    const int before = Darazadezu();
+    const std::tuple<int, int, int> refused[] = {
+        {1001, 0, kFindsBeyondGrant}, {0, 101, kFindsBeyondGrant}, {-1, 0, local::kBadCount.number}};
+    for (const auto& [mine, monster, code] : refused) {
+        EXPECT_EQ(GameEnd(10, granted, mine, monster).code, code) << mine << " " << monster;
+    }
+    EXPECT_EQ(Darazadezu(), before);
+    EXPECT_EQ(GameEnd(10, granted, 1000, 100).Get<PEndGameInfo>("EndGameInfo").getDarazadezu, 60 + 1100)
+        << "the whole allowance, and the run was still open";
+
+    UseUpTickets();
+    EXPECT_EQ(GameEnd(10, Granted(), 1, 0).code, kFindsBeyondGrant) << "a run without a ticket finds nothing";
+}
+
+// The bound of the shipped tables: at the top speed a tick of the clock takes 4/9 s and a monster's step at the gate
+// 2/9 s; a wave of n monsters is through after n - 1 steps, a boss round after one tick.
+TEST_F(RunBackend, ARoundIsRefusedUntilTheFastestPlayCouldHaveReachedIt) {
+    const auto leastTo = [this](int round) {
+        return Paced([round](const auto& mode, const auto& rows) { return LeastSecondsToRound(mode, rows, round); });
+    };
+    EXPECT_NEAR(leastTo(2), 11 * 2 / 9.0, 1e-9) << "round 1 has 12 monsters";
+    EXPECT_NEAR(leastTo(8), 52 / 3.0, 1e-9);
+    EXPECT_NEAR(leastTo(70), 2476 / 9.0, 1e-9);
+    EXPECT_NEAR(SecondsToLose(), 30 * 4 / 9.0, 1e-9) << "round 1 runs out after 18 + 12 ticks";
+
+    const int before = Darazadezu();
+    const auto bestRound = [this] {
+        int best = -1;
+        client.Edit([&](local::Context&, local::Player& player) { best = player.UserInfo().bestRound; });
+        return best;
+    };
+    const InGameBonusReward granted = Granted();
+    EXPECT_EQ(GameEnd(70, granted, 0, 0, 1).code, kTooFast) << "round 70 one second after the start";
+    EXPECT_EQ(GameEnd(70, granted, 0, 0, leastTo(70) - 2).code, kTooFast);
+    EXPECT_EQ(Darazadezu(), before);
+    EXPECT_EQ(bestRound(), 0);
+    const Reply end = GameEnd(70, granted, 0, 0, 1.5);
+    ASSERT_EQ(end.code, 0) << "the run is still open, and now long enough";
+    EXPECT_EQ(end.Get<PUserInfo>("UserInfo").bestRound, 70);
+    EXPECT_EQ(GameEnd(1, Granted(), 0, 0, 0).code, 0) << "a kick can start the first round at once";
+}
+
+TEST_F(RunBackend, AVideoCountsOnlyWhenTheAdStandInRewardedThisPlayerForThatPlacementAndOnlyOnce) {
+    const int tickets = client.Uses(TicketItemId());
+    EXPECT_EQ(GameStart({.ads = true}).code, kNoVideo) << "no video at all";
+    WatchVideo(SignIn("second player").playerId);
+    WatchVideo(client.playerId, "another placement");
+    EXPECT_EQ(GameStart({.ads = true}).code, kNoVideo) << "another player's, another placement's";
+    EXPECT_EQ(client.Uses(TicketItemId()), tickets);
+
+    WatchVideo();
+    const InGameBonusReward granted = Granted({.ads = true});
+    EXPECT_EQ(GameStart({.ads = true}).code, kNoVideo) << "the video has paid for one start";
+    EXPECT_EQ(GameEnd(10, granted).Get<PEndGameInfo>("EndGameInfo").getDarazadezuBonus, 6);
+}
+
+TEST_F(RunBackend, TheSameReportFromASecondClientOnTheFileIsPaidOnce) {
+    TestClient& other = NewClient();
+    ASSERT_FALSE(other.SignIn("first player"));
+    const InGameBonusReward granted = Granted();
+    const int before = Darazadezu();
+    ASSERT_EQ(GameEnd(10, granted).code, 0);
+    const Reply again = other.Call(EServerFunction::GameEnd, {{"round", "10"},
+                                                              {"playTime", "345"},
+                                                              {"inGameBonusReward", ToJsonText(granted)},
+                                                              {"mineOriCount", "0"},
+                                                              {"monsterOriCount", "0"},
+                                                              {"GameEnd", kEndToken},
+                                                              {"Version", kVersion}});
+    EXPECT_EQ(again.code, kNoOpenRun);
+    EXPECT_EQ(Darazadezu(), before + 60);
+}
+
 TEST_F(RunBackend, ARunWithoutATicketIsPlayedForTheRoundRewardAlone) {
     UseUpTickets();
     const Reply start = GameStart();
@@ -111,12 +221,11 @@ TEST_F(RunBackend, ARunWithoutATicketIsPlayedForTheRoundRewardAlone) {
     EXPECT_EQ(granted.mineOriMaxCount + granted.monsterOriMaxCount, 0);
 
     const int before = Darazadezu();
-    const Reply end = GameEnd(10, granted, 30, 30);
+    const Reply end = GameEnd(10, granted);
     ASSERT_EQ(end.code, 0);
     EXPECT_EQ(end.Get<PEndGameInfo>("EndGameInfo").getDarazadezu, 60);
     EXPECT_EQ(Darazadezu(), before + 60);
 }
-
 TEST_F(RunBackend, TheMapBoostsAndKickStartMustBeOwnedAndARefusalTakesNoTicket) {
     const int tickets = client.Uses(TicketItemId());
     const int notOwned = local::kNotOwned.number;
@@ -165,24 +274,40 @@ TEST_F(RunBackend, TheBestRoundIsKept) {
     EXPECT_EQ(best(13), std::pair(13, true));
 }
 
-TEST_F(RunBackend, ARunIsRevivedOnce) {
-    EXPECT_EQ(client.Call(GameResurrect, {{"isResurrect", "True"}}).code, kNoOpenRun);
+// The revive is bought first and reported after it has run, with the run as it goes on.
+TEST_F(RunBackend, ARevivePaysItsPriceOnceForTheOpenLostRun) {
+    client.SetBalance(ECurrency::SA, 100);
+    EXPECT_EQ(BuyRevive().code, kNoOpenRun);
+    EXPECT_EQ(Resurrect(3).code, kNoOpenRun);
     const InGameBonusReward granted = Granted();
-    EXPECT_EQ(client.Call(GameResurrect, {{"isResurrect", "True"}}).code, 0);
-    EXPECT_EQ(client.Call(GameResurrect, {{"isResurrect", "True"}}).code, kAlreadyRevived);
+    EXPECT_EQ(client.Call(GameResurrect).code, kReviveNotPaid) << "an empty map revives nothing";
+    EXPECT_EQ(Resurrect(0).code, kReviveNotPaid);
+    Play(SecondsToLose() - 1);
+    EXPECT_EQ(BuyRevive().code, kNotLostYet);
+    EXPECT_EQ(client.Balance(ECurrency::SA), 100);
+
+    Play(1);
+    ASSERT_EQ(BuyRevive().code, 0);
+    EXPECT_EQ(client.Balance(ECurrency::SA), 70);
+    EXPECT_EQ(BuyRevive().code, kAlreadyRevived) << "one revive is paid for";
+    EXPECT_EQ(client.Call(GameResurrect).code, local::kBadRequest.number);
+    EXPECT_EQ(Resurrect(40).code, kTooFast) << "round 40 in a quarter of a minute";
+    ASSERT_EQ(Resurrect(1).code, 0);
+    EXPECT_EQ(Resurrect(1).code, kAlreadyRevived);
+    EXPECT_EQ(BuyRevive().code, kAlreadyRevived);
+    EXPECT_EQ(client.Balance(ECurrency::SA), 70);
     EXPECT_EQ(GameEnd(15, granted).code, 0) << "a revived run is still reported";
 
-    // The next run may be revived again.
+    // The next run may be revived again, if the sapphires are there.
     Granted();
-    EXPECT_EQ(client.Call(GameResurrect, {{"isResurrect", "True"}}).code, 0);
-}
-
-TEST_F(RunBackend, TheRevivePurchaseCostsItsPriceAndIsRefusedWithoutIt) {
-    client.SetBalance(ECurrency::SA, 45);
-    EXPECT_EQ(client.Call(BuyItemCurrency, {{"ShopUID", kReviveShopId}}).code, 0);
-    EXPECT_EQ(client.Balance(ECurrency::SA), 15);
-    EXPECT_NE(client.Call(BuyItemCurrency, {{"ShopUID", kReviveShopId}}).code, 0);
-    EXPECT_EQ(client.Balance(ECurrency::SA), 15);
+    Play(kAnHour);
+    client.SetBalance(ECurrency::SA, 29);
+    EXPECT_NE(BuyRevive().code, 0);
+    EXPECT_EQ(Resurrect(1).code, kReviveNotPaid);
+    client.SetBalance(ECurrency::SA, 30);
+    EXPECT_EQ(BuyRevive().code, 0);
+    EXPECT_EQ(Resurrect(1).code, 0);
+    EXPECT_EQ(client.Balance(ECurrency::SA), 0);
 }
 
 TEST_F(RunBackend, ATutorialIsRecordedAndMayBeSentAgain) {

@@ -73,8 +73,8 @@ TEST_F(ShopBackend, StoreRowsUnlockTheirFollowUpAndSapphiresArriveAtOnce) {
     EXPECT_EQ(BuyInStore(client, kStarterPack), kLimitReached.number);
     EXPECT_EQ(BuyInStore(client, kValuePack), 0);
     EXPECT_EQ(BuyInStore(client, kHundredSapphires), 0);
-    EXPECT_EQ(Buy(client, kReviveShopId), 0);
-    EXPECT_EQ(client.Balance(ECurrency::SA), 70);
+    EXPECT_EQ(Buy(client, kMineSlot), 0);
+    EXPECT_EQ(client.Balance(ECurrency::SA), 0);
 }
 
 // A row priced in money needs the store's receipt of this player's payment for that row's product, once.

@@ -9,6 +9,7 @@
 
 #include "arena/battle/ArenaFighter.h"
 #include "platform/base/Random.h"
+#include "records/ArenaRules.h"
 
 // What the scene shows of a battle. Each call is a moment; lasting state is read from the fighters.
 class ArenaBattleView {
@@ -44,7 +45,7 @@ public:
     struct Tables {
         SkillTable skills;
         std::vector<SkillEffectInfo> effects;
-        int endTime = 180;
+        int endTime = kDefaultArenaEndTime;
     };
     struct Team {
         TeamType teamType = TeamType::None;

@@ -75,7 +75,7 @@ private:
     std::vector<Ref<ArenaSlime>> views_;
     std::vector<Ref<SkillContent>> cards_;
     float gameSpeed_ = 1;
-    float maxGameSpeed = 1.5f;
+    float maxGameSpeed = kTopArenaSpeed;
     int tickedSecond_ = -1;
     // Draws for what only shows, apart from the battle's.
     RandomSource looks_{0x1CE};

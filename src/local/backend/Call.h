@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "local/backend/Events.h"
 #include "local/backend/Functions.h"
 #include "local/backend/Player.h"
@@ -59,5 +61,10 @@ private:
     Json parameters_;
     ReturnObject answer_;
 };
+
+// Whether that many seconds have passed on the backend's clock, which counts whole milliseconds.
+inline bool HasPassed(const Context& context, DateTime since, double seconds) {
+    return context.now - since >= TimeSpan::FromMilliseconds(std::floor(seconds * 1000));
+}
 
 }  // namespace local

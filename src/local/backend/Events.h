@@ -12,6 +12,11 @@ struct TicketUsed {
     int ticketsLeft = 0;
 };
 
+// A row of the shop was paid for; a listener may still refuse the sale.
+struct ShopRowSold {
+    int shopId = 0;
+};
+
 // An Infinite-mode run was reported and paid.
 struct RunFinished {
     int round = 0;

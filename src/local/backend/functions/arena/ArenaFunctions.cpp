@@ -1,5 +1,6 @@
 #include "local/backend/functions/arena/ArenaFunctions.h"
 
+#include "local/backend/AdRewards.h"
 #include "local/backend/functions/Features.h"
 #include "local/backend/functions/arena/Opponents.h"
 #include "local/backend/functions/arena/SlimeStore.h"
@@ -30,6 +31,7 @@ void RefreshArenaOpponent(Call& call) {
     if (call.Param<bool>("isAds")) {
         PUserInfo info = call.player.UserInfo();
         Require(call.now > VideoRefreshWaitEnd(info), kTooEarly);
+        AdRewards(call).Take(call.player.Id());
         info.arenaPlayAdsTime = call.now;
         call.player.SetUserInfo(info);
         call.Answer("UserInfo", info);

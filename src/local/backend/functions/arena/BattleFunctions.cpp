@@ -1,7 +1,9 @@
+#include "local/backend/AdRewards.h"
 #include "local/backend/functions/arena/ArenaFunctions.h"
 #include "local/backend/functions/arena/SlimeStore.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Math.h"
+#include "records/ArenaRules.h"
 #include "records/StatBuild.h"
 #include "strings/Arena.h"
 
@@ -13,6 +15,7 @@ const ServerCode kNoParty{521, Str::PartyNeedsOneSlime};
 const ServerCode kOpponentGone{522, Str::ArenaOpponentGone};
 const ServerCode kNoBattle{523, Str::ArenaNoBattleRunning};
 const ServerCode kLogGone{524, Str::ArenaLogGone};
+const ServerCode kOutOfTime{525, Str::ArenaResultTooFast};
 
 constexpr int kKeptLogs = 30;
 // Scores follow the Elo system: the most that one battle moves, and the lead that makes a win ten times as likely.
@@ -62,9 +65,11 @@ void StartArena(Call& call) {
     const ArenaInGameData battle{teams.Party(team), teams.Party(*opponent), call.Param<bool>("isAds")};
     Require(!battle.myPartyInfo.ArenaSlimeInfos.empty(), kNoParty);
     Require(!battle.opponentPartyInfo.ArenaSlimeInfos.empty(), kOpponentGone);
+    if (battle.isAds) AdRewards(call).Take(call.player.Id());
     call.UseTicket();
     // A battle that was never reported has cost its ticket and counts for nothing.
-    call.db.Execute("INSERT OR REPLACE INTO arena_battles VALUES (?, ?)", team.id, battle);
+    call.db.Execute("INSERT OR REPLACE INTO arena_battles (player, battle, started_at) VALUES (?, ?, ?)", team.id,
+                    battle, call.now);
     call.Answer("MyPartyInfo", battle.myPartyInfo);
     call.Answer("OpponentPartyInfo", battle.opponentPartyInfo);
 }
@@ -122,11 +127,26 @@ std::vector<ArenaSlimeInfo> GrantExp(Call& call, std::vector<ArenaSlimeInfo> fig
     return fighters;
 }
 
+// The clock of the report can have run no faster than the top speed allows since the start, and not past its limit;
+// only the limit ends a battle in a draw.
+void RequireInTime(Call& call, DateTime started, EArenaBattleResult result) {
+    const std::vector<ConstValue>& constants = call.tables.Rows<ConstValue>();
+    const int limit = constants.empty() || constants.front().ArenaEndTime <= 0 ? kDefaultArenaEndTime
+                                                                               : constants.front().ArenaEndTime;
+    const int clock = call.Param<ArenaInGameData>("GameData").endTime;
+    const double least = clock / (double(kTopArenaSpeed) * kTopArenaSpeed);
+    Require(clock >= 0 && clock <= limit && HasPassed(call, started, least), kOutOfTime);
+    Require(result != EArenaBattleResult::Draw || clock == limit, kOutOfTime);
+}
+
 void EndArena(Call& call) {
     const auto result = call.Param<EArenaBattleResult>("EndType");
+    const auto started =
+        call.db.First<DateTime>("SELECT started_at FROM arena_battles WHERE player = ?", call.player.Id());
     const auto battle =
         call.db.First<ArenaInGameData>("DELETE FROM arena_battles WHERE player = ? RETURNING battle", call.player.Id());
     Require(battle.has_value(), kNoBattle);
+    RequireInTime(call, started.value_or(DateTime()), result);
     const Outcome outcome = OutcomeOf(result);
 
     Teams teams(call);
@@ -185,6 +205,10 @@ void RegisterBattleFunctions(Functions& functions) {
             log TEXT NOT NULL);
         CREATE INDEX IF NOT EXISTS arena_logs_by_player ON arena_logs (player);
         CREATE INDEX IF NOT EXISTS arena_logs_by_attacker ON arena_logs (attacker))");
+    // A battle started before the start was kept counts as started long ago.
+    functions.AddSeed("arena battles keep their start", [](Context& title) {
+        title.db.ExecuteScript("ALTER TABLE arena_battles ADD COLUMN started_at INTEGER NOT NULL DEFAULT 0");
+    });
     AddArenaFunction(functions, EServerFunction::StartArena, StartArena);
     AddArenaFunction(functions, EServerFunction::EndArena, EndArena);
     functions.Add(EServerFunction::GetArenaBattleLog, GetArenaBattleLog);

@@ -1,9 +1,13 @@
 #include "local/Secrets.h"
+#include "local/backend/AdRewards.h"
 #include "local/backend/Call.h"
 #include "local/backend/functions/Features.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Random.h"
+#include "records/RunPace.h"
 #include "records/RunReward.h"
+#include "records/RunSnapshot.h"
+#include "records/Shop.h"
 #include "strings/RunScreens.h"
 
 namespace local {
@@ -11,6 +15,10 @@ namespace {
 
 const ServerCode kNoOpenRun{400, Str::RunAlreadyReported};
 const ServerCode kAlreadyRevived{401, Str::RunAlreadyRevived};
+const ServerCode kTooFast{402, Str::RunReportTooFast};
+const ServerCode kFindsBeyondGrant{403, Str::RunFindsBeyondGrant};
+const ServerCode kReviveNotPaid{404, Str::RunReviveNotPaid};
+const ServerCode kNotLostYet{405, Str::RunNotLostYet};
 
 // A player's run from "GameStart" to "GameEnd". The reward rests on this record, not on what the client sends back.
 struct OpenRun {
@@ -18,7 +26,11 @@ struct OpenRun {
     bool hasOriBoost = false;
     bool watchedVideo = false;
     bool revived = false;
-    RECORD(OpenRun, granted, hasOriBoost, watchedVideo, revived)
+    // The revive was bought and has not been reported yet.
+    bool revivePaid = false;
+    // On the backend's clock. A run saved before it was kept has the earliest date, and so all the time it needs.
+    DateTime startedAt;
+    RECORD(OpenRun, granted, hasOriBoost, watchedVideo, revived, revivePaid, startedAt)
 };
 
 OpenRun LoadRun(Call& call) {
@@ -29,6 +41,13 @@ OpenRun LoadRun(Call& call) {
 
 void SaveRun(Call& call, const OpenRun& run) {
     call.db.Execute("INSERT OR REPLACE INTO runs VALUES (?, ?)", call.player.Id(), run);
+}
+
+// Refuses a round that the run cannot have reached in the time it has lasted, at its fastest.
+void RequireReachable(Call& call, const OpenRun& run, int round) {
+    const double least =
+        LeastSecondsToRound(call.tables.First<InfiniteMode>(), call.tables.Rows<InfiniteModeRound>(), round);
+    Require(HasPassed(call, run.startedAt, least), kTooFast);
 }
 
 const MD5Hash& VersionTokens(Call& call) {
@@ -66,6 +85,8 @@ void GameStart(Call& call) {
     OpenRun run;
     run.hasOriBoost = UsesBoost(call, "OriBoost", EBuffName::orichalcumboost);
     run.watchedVideo = call.Param<bool>("AdsShow");
+    if (run.watchedVideo) AdRewards(call).Take(call.player.Id());
+    run.startedAt = call.now;
     run.granted.encryptedMineMonsterOri = RandomHex(16);
     run.granted.buyOriBoost = run.hasOriBoost ? "true" : "false";
     run.granted.buyMineBoost = hasMineBoost ? "true" : "false";
@@ -81,7 +102,8 @@ void GameStart(Call& call) {
 int AllowedFinds(Call& call, std::string_view parameter, int allowance) {
     const int claimed = call.Param<int>(parameter);
     Require(claimed >= 0, kBadCount);
-    return std::min(claimed, allowance);
+    Require(claimed <= allowance, kFindsBeyondGrant);
+    return claimed;
 }
 
 void GameEnd(Call& call) {
@@ -91,6 +113,7 @@ void GameEnd(Call& call) {
     Require(echoed.encryptedMineMonsterOri == run.granted.encryptedMineMonsterOri, kNoOpenRun);
     const int round = call.Param<int>("round");
     Require(round >= 0, kBadCount);
+    RequireReachable(call, run, round);
     const int64_t finds = int64_t(AllowedFinds(call, "mineOriCount", run.granted.mineOriMaxCount)) +
                           AllowedFinds(call, "monsterOriCount", run.granted.monsterOriMaxCount);
 
@@ -109,10 +132,27 @@ void GameEnd(Call& call) {
     call.Answer("Darazadezu", balance);
 }
 
+// The purchase of the revive, which comes first, pays for it.
+void SellRevive(Call& call, const ShopRowSold& sold) {
+    if (sold.shopId != kReviveShopId) return;
+    OpenRun run = LoadRun(call);
+    Require(!run.revived && !run.revivePaid, kAlreadyRevived);
+    const double least = LeastSecondsToLose(call.tables.First<InfiniteMode>(), call.tables.Rows<InfiniteModeRound>());
+    Require(HasPassed(call, run.startedAt, least), kNotLostYet);
+    run.revivePaid = true;
+    SaveRun(call, run);
+}
+
+// The snapshot is taken after the revive, which plays the lost round again.
 void GameResurrect(Call& call) {
     OpenRun run = LoadRun(call);
     Require(!run.revived, kAlreadyRevived);
+    Require(run.revivePaid, kReviveNotPaid);
+    const auto snapshot = call.Param<RunSnapshot>("InGameData");
+    Require(call.Param<bool>("isResurrect") && snapshot.Round >= 0, kBadRequest);
+    RequireReachable(call, run, snapshot.Round);
     run.revived = true;
+    run.revivePaid = false;
     SaveRun(call, run);
 }
 
@@ -133,6 +173,7 @@ void RegisterRunFunctions(Functions& functions) {
     functions.Add(EServerFunction::GameEnd, GameEnd);
     functions.Add(EServerFunction::GameResurrect, GameResurrect);
     functions.Add(EServerFunction::TutoDone, TutoDone);
+    functions.On<ShopRowSold>(SellRevive);
 }
 
 }  // namespace local

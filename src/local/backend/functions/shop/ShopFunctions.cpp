@@ -55,6 +55,7 @@ void Sell(Call& call, const ShopInfo& row) {
     Require(ShopRules::CanBuy(row, purchases), kLimitReached);
 
     if (row.MoneyType == EMoneyType::SA) call.player.Spend(ECurrency::SA, SaturateToInt(std::ceil(row.Cost)));
+    call.Emit(ShopRowSold{row.ShopID});
     if (row.Mailbox != 0) {
         call.player.Grant(row.ProductID);
     } else {
