@@ -31,8 +31,9 @@ constexpr int kAnyRefusal = -1;
 
 constexpr int kBadNickname = 100, kNicknameTaken = 101, kBadWalletId = 110, kOtherWalletLinked = 111,
               kWalletNotApproved = 112;
-constexpr int kNothingStaked = 211, kNotOnSale = 301, kAlreadySold = 302, kNoOpenRun = 400;
-constexpr int kBuffFeeChanged = 512, kOpponentGone = 522, kNoBattle = 523, kLogGone = 524;
+constexpr int kNothingStaked = 211, kNotOnSale = 301, kAlreadySold = 302, kNoOpenRun = 400, kTooFast = 402;
+constexpr int kFindsBeyondGrant = 403, kReviveNotPaid = 404, kNoVideo = 40;
+constexpr int kBuffFeeChanged = 512, kOpponentGone = 522, kNoBattle = 523, kLogGone = 524, kOutOfTime = 525;
 constexpr int kNotForSale = 600, kNoPayment = 602, kPaymentUsed = 603, kNoSuchMail = 610, kQuestNotComplete = 700,
               kNoSuchTraining = 900;
 
@@ -206,8 +207,7 @@ const std::vector<Forgery>& Forgeries() {
         Cloud("NoSuchMap", GameStart, Start({.map = 999}), kBadRequest.number),
         Cloud("UnownedBoost", GameStart, Start({.oriBoost = true}), kNotOwned.number),
         Cloud("KickStartWithoutSlots", GameStart, Start({.kickStart = true}), kNotOwned.number),
-        Missing(Cloud("UnwatchedVideo", GameStart, Start({.ads = true}), kAnyRefusal),
-                "a video that the ad stand-in rewarded"),
+        Cloud("UnwatchedVideo", GameStart, Start({.ads = true}), kNoVideo),
         Cloud("OthersRun", GameEnd, [](W w) { return End(w.otherRun); }, kNoOpenRun),
         Cloud("PaidRunAgain", GameEnd, [](W w) { return End(w.paidRun); }, kNoOpenRun),
         Cloud("NegativeRound", GameEnd, [](W w) { return End(w.openRun, "-1"); }, kBadCount.number),
@@ -215,14 +215,13 @@ const std::vector<Forgery>& Forgeries() {
         Cloud("NegativeFinds", GameEnd, [](W w) { return End(w.openRun, "0", "-5"); }, kBadCount.number),
         Cloud("OutdatedToken", GameEnd, [](W w) { return End(w.openRun, "0", "0", std::string(32, '0')); },
               kOutdatedClient.number),
-        Missing(Cloud("ImpossibleRound", GameEnd, [](W w) { return End(w.openRun, "70"); }, kAnyRefusal),
-                "the round that the time since the start allows"),
-        Missing(Cloud("HugeRound", GameEnd, [](W w) { return End(w.openRun, std::to_string(kHuge)); }, kAnyRefusal),
-                "the round that the time since the start allows"),
-        Missing(Cloud("EmptyParameters", GameResurrect, Parameters{}, kAnyRefusal), "a paid revive of a lost run"),
-        Missing(Cloud("Unpaid", GameResurrect, {{"InGameData", "{}"}, {"isResurrect", "True"}, {"Version", kVersion}},
-                      kAnyRefusal),
-                "a paid revive of a lost run"),
+        Cloud("ImpossibleRound", GameEnd, [](W w) { return End(w.openRun, "70"); }, kTooFast),
+        Cloud("HugeRound", GameEnd, [](W w) { return End(w.openRun, std::to_string(kHuge)); }, kTooFast),
+        Cloud("FindsBeyondTheGrant", GameEnd, [](W w) { return End(w.openRun, "0", std::to_string(kHuge)); },
+              kFindsBeyondGrant),
+        Cloud("EmptyParameters", GameResurrect, Parameters{}, kReviveNotPaid),
+        Cloud("Unpaid", GameResurrect, {{"InGameData", "{}"}, {"isResurrect", "True"}, {"Version", kVersion}},
+              kReviveNotPaid),
 
         // The shop, the mail and the quests. The forger has 2 sapphires.
         Cloud("NoSuchRow", BuyItemCurrency, {{"ShopUID", 999}}, kNotForSale),
@@ -366,27 +365,30 @@ const std::vector<Forgery>& Forgeries() {
               kOpponentGone),
         Cloud("RivalNotOffered", StartArena,
               [](W w) { return Parameters{{"Opponent", w.rivalNotOffered}, {"isAds", false}}; }, kOpponentGone),
-        Missing(Cloud("UnwatchedVideo", StartArena,
-                      [](W w) { return Parameters{{"Opponent", w.offeredOpponent}, {"isAds", true}}; }, kAnyRefusal),
-                "a video that the ad stand-in rewarded"),
+        Cloud("UnwatchedVideo", StartArena,
+              [](W w) { return Parameters{{"Opponent", w.offeredOpponent}, {"isAds", true}}; }, kNoVideo),
         Cloud("ReportAgain", EndArena, {{"EndType", int(EArenaBattleResult::Win)}, {"GameData", "{}"}}, kNoBattle),
         Cloud("NoSuchResult", EndArena, {{"EndType", 9}, {"GameData", "{}"}}, kBadRequest.number),
-        Missing(Prepared(Cloud("AfterTheTimeLimit", EndArena,
-                               {{"EndType", int(EArenaBattleResult::Win)}, {"GameData", "{}"}}, kAnyRefusal),
-                         [](TestClient& me, W w) {
-                             EXPECT_EQ(me.Call(StartArena, {{"Opponent", w.offeredOpponent}, {"isAds", false}}).code,
-                                       0);
-                             Time::SkipDate(TimeSpan::FromHours(1));
-                         }),
-                "the battle's time limit"),
+        // A battle may be paused for as long as the player likes, so only its own clock has a limit.
+        Prepared(Cloud("PastTheTimeLimit", EndArena,
+                       {{"EndType", int(EArenaBattleResult::Win)}, {"GameData", R"({"endTime":181})"}}, kOutOfTime),
+                 [](TestClient& me, W w) {
+                     EXPECT_EQ(me.Call(StartArena, {{"Opponent", w.offeredOpponent}, {"isAds", false}}).code, 0);
+                     Time::SkipDate(TimeSpan::FromHours(1));
+                 }),
+        Prepared(Cloud("FasterThanItsClock", EndArena,
+                       {{"EndType", int(EArenaBattleResult::Win)}, {"GameData", R"({"endTime":180})"}}, kOutOfTime),
+                 [](TestClient& me, W w) {
+                     EXPECT_EQ(me.Call(StartArena, {{"Opponent", w.offeredOpponent}, {"isAds", false}}).code, 0);
+                     Time::SkipDate(TimeSpan::FromSeconds(60));
+                 }),
         Cloud("Read", GetArenaRanking, Parameters{}, kAnswered),
         Cloud("Read", GetArenaBattleLog, Parameters{}, kAnswered),
         Cloud("OthersLog", GetArenaDetailLog, [](W w) { return Parameters{{"Id", w.otherLog}}; }, kLogGone),
         Cloud("NobodysLog", GetArenaDetailLog, {{"Id", kNobodysSlime}}, kLogGone),
         Cloud("Read", GetArenaSeasonHistory, Parameters{}, kAnswered),
         Cloud("OwnFee", RefreshArenaOpponent, {{"isAds", false}, {"fee", 0}}, kNotEnoughSapphires.number),
-        Missing(Cloud("UnwatchedVideo", RefreshArenaOpponent, {{"isAds", true}}, kAnyRefusal),
-                "a video that the ad stand-in rewarded"),
+        Cloud("UnwatchedVideo", RefreshArenaOpponent, {{"isAds", true}}, kNoVideo),
         Cloud("OthersSlimes", GetSlimeInfos, [](W w) { return Parameters{{"PlayFabId", w.other}}; }, kAnswered),
         Cloud("OwnFee", RentSlime, {{"LoanFee", 0}}, kNotEnoughSlimeStones.number),
         Cloud("OthersRental", ExtendSlime, [](W w) { return Parameters{{"SlimeInfo", w.otherRental}}; },
