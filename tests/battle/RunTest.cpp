@@ -212,7 +212,9 @@ TEST_F(Run, MonstersStillAtTheGateWhenTheRunEndsNeverStartAfterARevive) {
     ASSERT_EQ(started.size(), 2);
     ASSERT_GT(Count(run.monsterObjects), 2) << "some are still at the gate";
     run.OnLifeMinus(run.mineManager->Life, 0);
-    Play({"until popup PopupBoxGameOver 10", "tap objRevive", "tap btRevive", "until gone PopupBoxGameOver"});
+    // The backend sells a revive only once the run can have been lost, at the end of a round's full time.
+    Play({"until popup PopupBoxGameOver 10", "skip 0.01", "tap objRevive", "tap btRevive",
+          "until gone PopupBoxGameOver"});
     for (int frame = 0; frame < 600 && run.gameState == GameState::Play; ++frame) {
         for (const Ref<MonsterObject>& monster : run.monsterObjects) {
             ASSERT_TRUE(Has(started, monster.Get())) << "a monster left the gate after the revive";
