@@ -12,6 +12,7 @@
 #include "local/backend/LocalBackend.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/Services.h"
+#include "records/RunPace.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -223,6 +224,19 @@ TEST_F(Run, MonstersStillAtTheGateWhenTheRunEndsNeverStartAfterARevive) {
     }
     EXPECT_EQ(run.gameState, GameState::RoundWait) << "the round ended";
     EXPECT_FALSE(run.isGameOver);
+}
+
+// The backend takes a round only after the least time that the tables allow for it, so the fastest play there is must
+// stay behind that pace: the top speed, and a field of five-star slimes that kill each monster as it comes.
+TEST_F(Run, TheFastestPlayStaysBehindThePaceThatTheBackendAllows) {
+    const DateTime start = Time::UtcNow();
+    while (FreeTiles() > 0) Play({"summon 5"});
+    Play({"tap btGameSpeed", "expect txGameSpeed x2"});
+    for (int second = 0; second < 600 && CurrentRun().Round < 12; ++second) Play({"wait 0.25"});
+    ASSERT_GE(CurrentRun().Round, 12);
+    const double least =
+        LeastSecondsToRound(TitleRow<InfiniteMode>(), TitleTable<InfiniteModeRound>(), CurrentRun().Round);
+    EXPECT_GE((Time::UtcNow() - start).TotalSeconds(), least) << "round " << CurrentRun().Round;
 }
 
 TEST_F(Run, FiveBossRoundsInARowMeetFiveKindsAndTheBlackBossRulesFromRoundFifty) {
