@@ -69,8 +69,6 @@ struct Forgery {
     std::string operation;
     std::function<Json(const World&)> request;
     int code = kAnyRefusal;
-    // The check that the backend lacks; the row waits for it.
-    std::string missing;
     // What the forger does honestly first.
     std::function<void(TestClient&, const World&)> prepare;
     // The request may end the sender's own account, so only the rows that do not name the sender count.
@@ -119,11 +117,6 @@ Forgery Linking(std::string_view name, std::function<std::string(const World&)> 
 // With the wallet change ticket that every player is welcomed with.
 void Unlink(TestClient& me, const World& world) {
     me.Get(op::UpdateUserTitleDisplayName{world.myEntity});
-}
-
-Forgery Missing(Forgery row, std::string check) {
-    row.missing = std::move(check);
-    return row;
 }
 
 Forgery EndingOwnAccount(Forgery row) {
@@ -647,7 +640,6 @@ private:
 
 TEST_P(ForgedRequest, ChangesNothing) {
     const Forgery& row = GetParam();
-    if (!row.missing.empty()) GTEST_SKIP() << "The backend does not check " << row.missing << " yet.";
     if (row.prepare) row.prepare(me, world);
     const Snapshot before = State();
 
