@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "backend/PlayFabManager.h"
+#include "core/identity/GFirebase.h"
 #include "core/player/UserManager.h"
 #include "core/scenes/LoadManager.h"
 #include "core/wallet/WalletManager.h"
@@ -8,7 +9,11 @@
 #include "lobby/hub/EventBannerSwipe.h"
 #include "local/backend/LocalBackend.h"
 #include "local/backend/Player.h"
+#include "local/identity/LocalAuth.h"
+#include "platform/base/Lists.h"
 #include "platform/base/Time.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Scheduler.h"
 #include "platform/system/Application.h"
 #include "platform/system/Services.h"
 #include "platform/ui/Box.h"
@@ -240,6 +245,44 @@ TEST_F(PlayTime, TheMarksCountFromTheLatestArrival) {
     EXPECT_THAT(Marks(), ElementsAre("playtime_1", "playtime_3")) << "nothing is sent twice";
     Play({"wait 20"});
     EXPECT_THAT(Marks(), ElementsAre("playtime_1", "playtime_3", "playtime_1"));
+}
+
+// An e-mail account signs in once more to be deleted: the e-mail user and the stored sign-in go first, and the player
+// on the backend 2 s later, unless the e-mail user could not be deleted.
+class EmailDeletion : public GameTest {
+protected:
+    EmailDeletion() {
+        Play({"include tests/journeys/steps/email-lobby-with-wallet.drive", "tap btSetting", "tap btTabAccount",
+              "tap btDelete", "tap btYes", "type emailInputField bloop@example.org", "type pwInputField wobble42"});
+    }
+    static bool IsOpen(PopupBoxType type) { return Has(PopupBox::Ins().OpenTypes(), type); }
+};
+
+class RefusesDeletion : public local::LocalAuth {
+public:
+    using LocalAuth::LocalAuth;
+    void DeleteCurrentUser(Callback onDone) override {
+        Scheduler::Post([onDone] { onDone({AuthStatus::Faulted, "The service is busy."}); });
+    }
+};
+
+TEST_F(EmailDeletion, TheEmailUserAndTheKeysGoBeforeThePlayer) {
+    Play({"tap btConfirm", "wait 1.8"});
+    EXPECT_FALSE(GFirebase::getAuth().CurrentUser().has_value());
+    EXPECT_EQ(PlayFabManager::AuthType(), EAuthType::None);
+    EXPECT_TRUE(IsOpen(PopupBoxEmailSigninCheck)) << "no deletion request yet";
+    EXPECT_TRUE(PlayFabManager::IsClientLoggedIn());
+    Play({"until scene Login", "until popup PopupBoxYes", "tap btYes",
+          "include tests/journeys/steps/email-sign-in.drive", "contains PopupBoxYes/desc Error"});
+}
+
+TEST_F(EmailDeletion, AnEmailUserThatStaysKeepsThePlayerAndSaysSo) {
+    Services::Provide<FirebaseAuth>(std::make_shared<RefusesDeletion>(driver.GetOptions().engine.userFolder));
+    Play({"tap btConfirm", "wait 2.5", "contains PopupBoxYes/desc could not be deleted", "tap btYes", "wait 1"});
+    EXPECT_FALSE(IsOpen(PopupBoxLoading));
+    EXPECT_TRUE(IsOpen(PopupBoxEmailSigninCheck));
+    EXPECT_TRUE(PlayFabManager::IsClientLoggedIn());
+    EXPECT_EQ(Scenes::ActiveName(), "Lobby");
 }
 
 }  // namespace

@@ -107,18 +107,8 @@ void PopupBoxSetting::OnClickLogout() {
 void PopupBoxSetting::OnAccountDeleted(bool success) {
     UserManager::Ins().LoadingSetActive(false);
     if (!success) return;
-    if (PlayFabManager::AuthType() == EAuthType::FirebaseAuth) DeleteEmailUser();
     UserManager::Ins().DeleteAccountCheck = true;
     LogoutSet();
-}
-
-// The e-mail sign-in of a deleted player, which signed in once more just before. Its failure leaves a sign-in without a
-// player, which only starts a new one.
-void PopupBoxSetting::DeleteEmailUser() {
-    GFirebase::getAuth().DeleteCurrentUser([](const AuthResult& result) {
-        if (result.status == AuthStatus::Canceled) Log::Error("DeleteAsync was canceled.");
-        if (result.status == AuthStatus::Faulted) Log::Error("DeleteAsync encountered an error: {0}", result.error);
-    });
 }
 
 // The login scene is loaded without the loading scene, so the popups are closed here. Signing out of the backend

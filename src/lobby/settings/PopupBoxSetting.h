@@ -42,7 +42,6 @@ private:
     void OnClickLogout();
     void OnAccountDeleted(bool success);
     void LogoutSet();
-    static void DeleteEmailUser();
     void OnClickClose() { CloseSelf(); }
 
     WIDGET(Slider, sliderBGM);
