@@ -78,7 +78,9 @@ TEST_F(Run, AQuestWhoseTargetCannotGrowIsPaidOnce) {
     EXPECT_TRUE(QuestManager::IsSpent(Quest(kHoldGold)));
 }
 
-TEST_F(Run, ARepeatableQuestGrowsAndShowsWhatItPaysNext) {
+// The row's reward stays one step behind the payment: 100 after the first completion, which paid 50, while the next
+// pays 200.
+TEST_F(Run, ARepeatableQuestGrowsAndItsRowShowsTheRewardSoFar) {
     constexpr int kDefeatMonsters = 0;  // 50 monsters for 50 gold, and each time twice as far
     const QuestIngame& quest = Quest(kDefeatMonsters);
     ASSERT_EQ(quest.Link, 200);
@@ -88,6 +90,8 @@ TEST_F(Run, ARepeatableQuestGrowsAndShowsWhatItPaysNext) {
     EXPECT_EQ(Paid(), 0);
     EXPECT_EQ(QuestManager::GetInGameQuestValue(quest).second, 100);
     EXPECT_EQ(QuestManager::NextReward(quest), 200);
+    Play({"tap btQuest", "until popup PopupBoxIngameQuest", "expect scrollView/Cell[0]/txMissionReward 100",
+          "tap PopupBoxIngameQuest/btClose", "until gone PopupBoxIngameQuest"});
 
     CurrentRun().MonsterKill = 100;
     EXPECT_EQ(Paid(), 200);

@@ -37,7 +37,7 @@ void IngameQuestContent::Build() {
 void IngameQuestContent::InitData(const QuestIngame& quest) {
     imgBackGround->color = Palette::White.WithAlpha(quest.QuestID % 2 == 0 ? 1 : 0);
     txMissionIndex->SetText(Format("{0}.", quest.QuestID + 1));
-    txMissionReward->SetText(FormatNumber(QuestManager::NextReward(quest)));
+    txMissionReward->SetText(FormatNumber(QuestManager::ShownReward(quest)));
 
     const auto [progress, target] = QuestManager::GetInGameQuestValue(quest);
     // A quest without a target, as every quest in the tutorial, shows no title and leaves the rest of the row as it is.

@@ -124,6 +124,11 @@ int QuestManager::NextReward(const QuestIngame& quest) {
     return paid > 0 && IsRepeatable(quest) ? Grown(quest.RewardGold, quest, paid + 1) : quest.RewardGold;
 }
 
+int QuestManager::ShownReward(const QuestIngame& quest) {
+    const int paid = TimesPaid(quest);
+    return paid > 0 && quest.Link > 100 ? Grown(quest.RewardGold, quest, paid) : quest.RewardGold;
+}
+
 void QuestManager::InGameQuestDoneCheck() {
     const auto isDue = [](const QuestIngame& quest) { return !IsSpent(quest) && isInGameQuestDone(quest); };
     if (const QuestIngame* quest = FindIf(TitleTable<QuestIngame>(), isDue)) _OnInGameQuestDone(*quest);

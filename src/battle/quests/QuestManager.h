@@ -16,6 +16,9 @@ public:
     // Paid, and not to be paid again.
     static bool IsSpent(const QuestIngame& quest);
     static int NextReward(const QuestIngame& quest);
+    // What the quest's row shows: the first reward, or for a quest that links, the reward grown by its completions so
+    // far, one step behind what the next completion pays.
+    static int ShownReward(const QuestIngame& quest);
 
     // Pays the first finished quest. The change of gold runs the check again, which pays the next.
     static void InGameQuestDoneCheck();
