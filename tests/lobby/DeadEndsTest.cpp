@@ -112,14 +112,16 @@ const std::vector<DeadEndRow> kRows = {
      {"tap PopupBoxMyRoomTrainingSelect/btTraining", "until popup PopupBoxMyRoomTrainingResult"},
      {"until popup PopupBoxMyRoomTrainingResult"}},
     // An e-mail account signs in once more to be deleted. The e-mail sign-in is gone by the time the request fails, so
-    // the account is then deleted like a guest's, with a typed code.
+    // the account is then deleted like a guest's, with a typed code. The request leaves 2 s after the sign-in.
     {"EmailDelete",
      "DeleteAccount",
      kEmailDelete,
      {"tap btConfirm"},
      {"tap btDelete", "tap btYes", "retype txRandom IpRandom", "tap btConfirm", "until scene Login",
       "until popup PopupBoxYes", "tap btYes", "include tests/journeys/steps/email-sign-in.drive",
-      "contains PopupBoxYes/desc Error"}},
+      "contains PopupBoxYes/desc Error"},
+     {},
+     {"until scene Login"}},
     // A guest links a verified e-mail account from the lobby.
     {"EmailLink",
      "LinkCustomID",
