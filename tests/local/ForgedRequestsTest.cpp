@@ -26,8 +26,6 @@ using enum EServerFunction;
 using Parameters = Json::Object;
 
 constexpr int kAnswered = 0;
-// For a check that the backend lacks yet: the number is the one that the check will bring.
-constexpr int kAnyRefusal = -1;
 
 constexpr int kBadNickname = 100, kNicknameTaken = 101, kBadWalletId = 110, kOtherWalletLinked = 111,
               kWalletNotApproved = 112;
@@ -68,7 +66,8 @@ struct Forgery {
     std::string name;
     std::string operation;
     std::function<Json(const World&)> request;
-    int code = kAnyRefusal;
+    // The server code or the operation's error; `kAnswered` for a request that may be answered.
+    int code = kAnswered;
     // What the forger does honestly first.
     std::function<void(TestClient&, const World&)> prepare;
     // The request may end the sender's own account, so only the rows that do not name the sender count.
@@ -643,12 +642,7 @@ TEST_P(ForgedRequest, ChangesNothing) {
     if (row.prepare) row.prepare(me, world);
     const Snapshot before = State();
 
-    const int code = Send(row);
-    if (row.code == kAnyRefusal) {
-        EXPECT_NE(code, 0);
-    } else {
-        EXPECT_EQ(code, row.code);
-    }
+    EXPECT_EQ(Send(row), row.code);
 
     const Snapshot after = State();
     if (row.endsOwnAccount) {
