@@ -56,6 +56,16 @@ TEST_F(MarketScreen, TheTouchBlockDimsOnlyWhileTheAnswerIsAwaited) {
     }
 }
 
+// A wallet without slimes shows the empty state, while an empty list of slimes closes the collection.
+TEST_F(MarketScreen, AnEmptyListOfSlimesClosesTheCollection) {
+    Play({"tap btCollection", "until popup PopupBoxSlimeCollection", "until visible objEmpty 1", "back",
+          "until gone PopupBoxSlimeCollection", "airdrop 3", "tap btCollection", "until popup PopupBoxSlimeCollection",
+          "until hidden dontTouchPanel 5"});
+    PlayFabManager::Ins().UpdateSlimeList.Publish({});
+    Play({"until gone PopupBoxSlimeCollection 1", "tap btCollection", "until popup PopupBoxSlimeCollection",
+          "until hidden dontTouchPanel 5", "until visible txUID"});
+}
+
 TEST_F(MarketScreen, FiltersSortsAndResets) {
     OpenMarket();
     Play({"tap tabMarket", "tap Grade4", "tap btApply", "expect Cell[0]/txNumber #581"});

@@ -151,9 +151,10 @@ void PopupBoxSlimeCollection::OnSerials(bool success) {
     Run(NFTLoadManager::NFTDataAddToList(std::move(held), ENFTList::NFTSellList));
 }
 
+// The loader publishes only a wallet that holds slimes, so an empty list has nothing left for the screen to show.
 void PopupBoxSlimeCollection::OnSlimeList(const std::vector<NFTData>& list) {
+    if (list.empty()) return CloseSelf();
     objWaiting->SetActive(false);
-    if (list.empty()) return EmptySlime(true);
     sellTodayList = list;
     for (const ColorTg& toggle : colorToggle) toggle.tgColor->SetOn(true, false);
     Refilter();
