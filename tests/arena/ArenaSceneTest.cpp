@@ -4,9 +4,11 @@
 #include "arena/battle/PSpriteRenderCopy.h"
 #include "core/player/UserManager.h"
 #include "core/scenes/LoadManager.h"
+#include "driver/Finder.h"
 #include "platform/Engine.h"
 #include "platform/graphics/TextMesh.h"
 #include "platform/text/Markup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Theme.h"
 #include "support/GameTest.h"
@@ -203,6 +205,27 @@ TEST_F(ArenaScene, StatusIconsFillAsTheyRunAndTheShieldShowsItsFigure) {
         *GameObject::Find("FighterArenaEnemy[0]")->FindChild("objHud")->FindChild("shiledSliderBar");
     EXPECT_TRUE(shieldBar.IsActive());
     EXPECT_EQ(shieldBar.GetInChildren<TextMesh>()->text, std::to_string(shielded.hurtBox.iSlimeShiled));
+}
+
+// A card's skill icon lights up by the share of the cooldown that has run, stays where a stopped count stands, and is
+// full once the slime is out of the battle.
+TEST_F(ArenaScene, TheSkillIconLightsUpAsTheCooldownRuns) {
+    ArenaBattle& battle = Enter(Quick("Bloop", 2), Quick("Rival", 2));
+    const ArenaFighter& fighter = *battle.teams[0].fighters[0];
+    const auto fill = [] { return Finder::Find("SkillContent[0]/imgSkillfill").at(0)->Require<Image>().fill.amount; };
+    Play({"wait 1"});
+    ASSERT_TRUE(fighter.skillRunning);
+    ASSERT_GT(fighter.skillCounter, 0);
+    ASSERT_LT(fighter.skillCounter, fighter.skillCoolTime / 2);
+    EXPECT_FLOAT_EQ(fill(), fighter.skillCounter / fighter.skillCoolTime);
+
+    Play({"arena calm", "wait 0.5"});
+    EXPECT_FLOAT_EQ(fill(), fighter.skillCounter / fighter.skillCoolTime);
+    Play({"wait 10"});
+    battle.Surrender();
+    Play({"wait 1"});
+    ASSERT_TRUE(battle.ended);
+    EXPECT_FLOAT_EQ(fill(), 1);
 }
 
 }  // namespace

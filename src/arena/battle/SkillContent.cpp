@@ -5,16 +5,22 @@
 #include "arena/cards/ArenaNFTSlimeContent.h"
 #include "platform/animation/Motion.h"
 
+namespace {
+
+// The icon under the fill, dimmed, so that the charged part lights up over it.
+constexpr Color kUncharged = Color::Hex(0x5A5270);
+
+}  // namespace
+
 void SkillContent::Build() {
     const ui::Node glow =
         ui::Icon("Effect/Sprite/Glow", 130).Color(Palette::Gold).Bind(objSkillEffect).At(Anchor::Center);
     Motion::Pulse(*glow.object, 0.12f, 0.7f);
-    const ui::Node icon =
-        ui::Stack({glow, ui::Icon({}, 84).Bind(imgSkill),
-                   ui::Icon({}, 84).Bind(imgSkillfill).Filled(FillMode::Radial).Color(Palette::Ink.WithAlpha(0.6f)),
-                   ui::Outlined(txSkillCoolCount).FontSize(34)})
-            .Size(88)
-            .At(Anchor::BottomRight, {6, 6});
+    const ui::Node icon = ui::Stack({glow, ui::Icon({}, 84).Bind(imgSkill).Color(kUncharged),
+                                     ui::Icon({}, 84).Bind(imgSkillfill).Filled(FillMode::Radial),
+                                     ui::Outlined(txSkillCoolCount).FontSize(34)})
+                              .Size(88)
+                              .At(Anchor::BottomRight, {6, 6});
     const ui::Node dead =
         ui::Stack({ui::Image(ui::Skin("Card", Tone::Muted)).Stretch().Color(Palette::Ink.WithAlpha(0.7f)).Fill(),
                    ui::Icon("UI/Icon/Skull", 72)})
@@ -57,8 +63,10 @@ void SkillContent::Sync() {
     const bool due = hasSkill && f.skillReady;
     objSkillEffect->SetActive(due);
     const float left = f.skillCoolTime - f.skillCounter;
-    // The dark part shrinks clockwise as the skill charges.
-    imgSkillfill->fill.amount = !hasSkill ? 1.f : due || !f.skillRunning ? 0.f : 1 - f.skillCounter / f.skillCoolTime;
+    // The lit part grows clockwise as the skill charges, and a stopped count stays where it stood. Without a skill
+    // the icon stays dim.
+    const float charged = hasSkill && f.skillCoolTime > 0 ? f.skillCounter / f.skillCoolTime : 0.f;
+    imgSkillfill->fill.amount = due ? 1.f : charged;
     txSkillCoolCount->SetText(hasSkill && f.skillRunning && !due ? ArenaBattleRules::CooldownText(left)
                                                                  : std::string());
 }
@@ -67,7 +75,7 @@ void SkillContent::SlimeIsDie() {
     stopCoroutain = true;
     objDead->SetActive(true);
     objSkillEffect->SetActive(false);
-    imgSkillfill->fill.amount = 0;
+    imgSkillfill->fill.amount = 1;
     imgNormalAttackfill->SetValue(1, false);
     txSkillCoolCount->SetText(std::string());
 }
