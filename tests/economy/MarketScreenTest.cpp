@@ -66,6 +66,28 @@ TEST_F(MarketScreen, AnEmptyListOfSlimesClosesTheCollection) {
           "until hidden dontTouchPanel 5", "until visible txUID"});
 }
 
+// On the backend's new day the market and the count to the next sale read the sale window again, and their clocks start
+// over from it. A sale lasts 6 days and a break 1.
+TEST_F(MarketScreen, TheSaleClocksReadTheWindowAgainOnANewDay) {
+    OpenMarket();
+    const TimeSpan before = UserManager::Ins().sellTimeLeft;
+    ASSERT_GT(before, TimeSpan::FromHours(100));
+    Play({"skip 24", "wait 3"});
+    const TimeSpan after = UserManager::Ins().sellTimeLeft;
+    EXPECT_LE(after, before - TimeSpan::FromHours(24));
+    EXPECT_GT(after, before - TimeSpan::FromHours(25));
+    Play({Format("expect saleClock/txDays1 {0}", after.Days() % 10),
+          Format("expect saleClock/txHours1 {0}", after.Hours() % 10)});
+    EXPECT_EQ(PopupBox::Ins().OpenTypes(), std::vector{PopupBoxSlimeHIden}) << "the lobby opens no second market";
+
+    Play({"back", "until gone PopupBoxSlimeHIden", Format("skip {0}", after.TotalHours() + 1), "wait 3",
+          "tap btNFTMarket", "until popup PopupBoxCount", "expect PopupBoxCount/txDays 0"});
+    EXPECT_NE(Finder::TextOf(*Finder::Find("PopupBoxCount/txHours").at(0)), "0");
+    Play({"skip 24", "wait 3", "expect PopupBoxCount/txHours 0", "expect PopupBoxCount/txMinutes 0"});
+    EXPECT_EQ(PopupBox::Ins().OpenTypes(), std::vector{PopupBoxCount});
+    Play({"tap PopupBoxCount/btConfirm", "until popup PopupBoxSlimeHIden", "until gone PopupBoxLoading"});
+}
+
 TEST_F(MarketScreen, FiltersSortsAndResets) {
     OpenMarket();
     Play({"tap tabMarket", "tap Grade4", "tap btApply", "expect Cell[0]/txNumber #581"});

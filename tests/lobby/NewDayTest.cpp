@@ -38,6 +38,7 @@ const std::vector<DailyScreen> kScreens = {
     {"Expedition", {"tap btEventMenu", "tap btTour", "until popup PopupBoxTour"}, "GetExpeditionInfo"},
     {"Training", {"tap btMyRoom", "until popup PopupBoxMyRoom"}, "GetTrainingInfo"},
     {"ArenaTickets", {"tap btArena", "until popup PopupBoxArenaLobby"}, "GetArenaInfo"},
+    {"MarketSale", {"tap btTokenMenu", "tap btNFTMarket", "until popup PopupBoxSlimeHIden"}, "GetNFTExchange"},
     {"ArenaSeason", {"tap btArena", "until popup PopupBoxArenaLobby"}, "GetTitleData"},
 };
 

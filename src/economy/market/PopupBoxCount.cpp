@@ -32,7 +32,16 @@ void PopupBoxCount::Build() {
         .OnClose(this, &PopupBoxCount::OnClickClose);
 }
 
+// The time left is read again on the backend's new day, and the count starts over from the answer.
 void PopupBoxCount::OnStart() {
+    UserManager::Ins().OnNewDay.Subscribe(this, [] { PlayFabManager::Ins().GetNFTExchangeReq(); });
+    PlayFabManager::Ins().OnGetNFTExchangeAck.Subscribe(this, [this](bool success) {
+        if (success) Restart();
+    });
+    Restart();
+}
+
+void PopupBoxCount::Restart() {
     timeCheck = UserManager::Ins().timeLeft;
     timer = 0;
     Show();

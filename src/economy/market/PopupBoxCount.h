@@ -15,6 +15,7 @@ public:
     void OnClickClose() { CloseSelf(); }
 
 private:
+    void Restart();
     void Show();
 
     WIDGET(Label, txDays);

@@ -20,9 +20,10 @@ constexpr double kUnblockSeconds = 2;
 void PopupBoxSlimeTrade::OnStart() {
     PlayFabManager& backend = PlayFabManager::Ins();
     WalletManager& wallet = WalletManager::Ins();
-    // The lobby opens the market only while a sale runs. A sale that ran out earlier in this session must not refuse
-    // the purchases of this one.
-    if (UserManager::Ins().sellTimeLeft > TimeSpan()) UserManager::Ins().sellTimeCheck = true;
+    OnSaleWindow(true);
+    // The sale window is read again on the backend's new day; the clocks start over from the answer.
+    UserManager::Ins().OnNewDay.Subscribe(this, [] { PlayFabManager::Ins().GetNFTExchangeReq(); });
+    backend.OnGetNFTExchangeAck.Subscribe(this, &PopupBoxSlimeTrade::OnSaleWindow);
     GetSellList();
     // After a failed read the balance is unknown until the refresh button reads it again.
     backend.OnGetTokenBalanceAck.Subscribe(this, [this](bool success) {
@@ -45,6 +46,12 @@ void PopupBoxSlimeTrade::OnStart() {
     backend.UpdateLegendarySlimeList.Subscribe(this, &PopupBoxSlimeTrade::OnLimitedList);
     OnClickGetTokenBalance();
     OnClickFilterReset();
+}
+
+// The lobby opens the market only while a sale runs. A sale that ran out earlier in this session must not refuse the
+// purchases of this one.
+void PopupBoxSlimeTrade::OnSaleWindow(bool success) {
+    if (success && UserManager::Ins().sellTimeLeft > TimeSpan()) UserManager::Ins().sellTimeCheck = true;
 }
 
 void PopupBoxSlimeTrade::Close() {

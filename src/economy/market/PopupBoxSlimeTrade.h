@@ -20,6 +20,7 @@ public:
     bool TakeBackKey() override { return objBuyNFTAnim->IsActive(); }
     void Close() override;
 
+    void OnSaleWindow(bool success);
     void GetSellList();
     void OnClickGetTokenBalance();
     void OnClickFilterApply();

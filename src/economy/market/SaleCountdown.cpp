@@ -1,5 +1,6 @@
 #include "economy/market/SaleCountdown.h"
 
+#include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
 #include "platform/base/Time.h"
 #include "strings/Market.h"
@@ -29,6 +30,12 @@ void SaleCountdown::Build() {
                                    Digits(txMinutes, txMinutes1, Str::MarketMinutes, digitHeight_, compact_),
                                })
                            .Gap(14));
+}
+
+void SaleCountdown::OnCreate() {
+    PlayFabManager::Ins().OnGetNFTExchangeAck.Subscribe(this, [this](bool success) {
+        if (success) Restart();
+    });
 }
 
 void SaleCountdown::Restart() {

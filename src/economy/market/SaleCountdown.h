@@ -4,7 +4,8 @@
 #include "platform/ui/Kit.h"
 
 // The time left in the sale window as days, hours and minutes, two digits each, on dark tiles. The count moves once a
-// minute of game time, so it stands still under a loading popup; when it runs out the sale counts as over.
+// minute of game time, so it stands still under a loading popup; when it runs out the sale counts as over. A fresh read
+// of the sale window starts it over.
 class SaleCountdown : public Component {
 public:
     // The market keeps the player's copy of the time left up to date; cards only read it.
@@ -18,6 +19,7 @@ public:
     void TimeUpdate();
     TimeSpan TimeLeft() const { return timeCheck; }
 
+    void OnCreate() override;
     void OnEnable() override { Restart(); }
     void OnFrame() override;
 

@@ -38,10 +38,15 @@ void LobbyManager::OnClickNFTMarket() {
     PlayFabManager::Ins().GetNFTExchangeReq();
 }
 
+// The market and the count to the next sale read the sale window again on a new day, without the loading popup, and
+// follow the answer themselves.
 void LobbyManager::OnMarketAnswer(bool success) {
+    const PopupBox& popups = PopupBox::Ins();
+    if (popups.IsOpen(PopupBoxType::PopupBoxSlimeHIden) || popups.IsOpen(PopupBoxType::PopupBoxCount)) return;
     UserManager& user = UserManager::Ins();
     user.LoadingSetActive(false);
-    if (success) Open(user.timeLeft == TimeSpan() ? PopupBoxType::PopupBoxSlimeHIden : PopupBoxType::PopupBoxCount);
+    if (!success) return;
+    Open(user.timeLeft == TimeSpan() ? PopupBoxType::PopupBoxSlimeHIden : PopupBoxType::PopupBoxCount);
 }
 
 void LobbyManager::OnClickShop() {
