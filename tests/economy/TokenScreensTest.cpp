@@ -10,6 +10,7 @@
 #include "local/backend/LocalBackend.h"
 #include "local/backend/Player.h"
 #include "platform/system/Services.h"
+#include "platform/ui/Image.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -85,11 +86,15 @@ TEST_F(TokenScreens, AStakeRaisesTheAttackOfBothModesUntilItsEnd) {
     EXPECT_EQ(user.StakingData.tokenCount, 500);
     EXPECT_FLOAT_EQ(PlayFabManager::StakingBonusAttack(user.StakingData), 1.06f);
     EXPECT_FLOAT_EQ(TowerObject::StakingBonusAttack(), 15);
+    const auto padlock = [] { return Finder::Find("imgStakingLock").at(0)->Require<Image>().GetSprite().Path(); };
+    EXPECT_EQ(padlock(), "UI/Icon/Lock");
     Play({"skip 337"});
     EXPECT_FLOAT_EQ(PlayFabManager::StakingBonusAttack(user.StakingData), 1);
     EXPECT_FLOAT_EQ(TowerObject::StakingBonusAttack(), 1);
-    // The screen that stayed open offers the tokens back.
-    Play({"wait 2", "tap PopupBoxSlimeNFTStaking/btStaking", "until popup PopupBoxYes", "contains desc", "tap btYes"});
+    // The screen that stayed open offers the tokens back, and its padlock opens.
+    Play({"wait 2"});
+    EXPECT_EQ(padlock(), "UI/Icon/Unlock");
+    Play({"tap PopupBoxSlimeNFTStaking/btStaking", "until popup PopupBoxYes", "contains desc", "tap btYes"});
     EXPECT_EQ(user.StakingData.tokenCount, 0);
 }
 

@@ -39,7 +39,7 @@ void PopupBoxSlimeNFTStaking::Build() {
                                  .FillX()
                                  .Bind(objCountPeriod);
     const ui::Node running = ui::Column({
-                                            ui::Icon("UI/Icon/Lock", 110),
+                                            ui::Icon("UI/Icon/Lock", 110).Bind(imgStakingLock),
                                             ui::Label(txStakingOnValue).FontSize(46),
                                             ui::Label(txStakingOnDate).FontSize(34).Color(Palette::Muted),
                                         })
@@ -135,6 +135,8 @@ void PopupBoxSlimeNFTStaking::UIReflash() {
         txStakingOnDate->SetText(Tr(Str::StakingEndDate, end.Year(), end.Month(), end.Day(), end.Hour(), end.Minute()));
         txBtStaking->SetText(Str::UnstakeButton);
         btStaking->SetInteractable(state == StakingRules::State::Ended);
+        // The padlock opens with the period's end.
+        imgStakingLock->SetSprite(state == StakingRules::State::Ended ? "UI/Icon/Unlock" : "UI/Icon/Lock");
     }
     UIStakingBonusReflash();
 }

@@ -44,6 +44,7 @@ private:
     WIDGET(Label, txBtStaking);
     WIDGET(Label, txStakingOnValue);
     WIDGET(Label, txStakingOnDate);
+    WIDGET(Image, imgStakingLock);
     std::vector<UIStakingOption> uiStakingOptions;
     Ref<GameObject> popupBoxStakingNemonic;
     Ref<GameObject> objPopupBoxLoading;
