@@ -1,4 +1,6 @@
 #include "battle/field/TileBuild.h"
+#include "battle/hud/BossPanel.h"
+#include "battle/hud/RunHud.h"
 #include "battle/mine/MineManager.h"
 #include "battle/monsters/MonsterObject.h"
 #include "battle/quests/QuestManager.h"
@@ -6,13 +8,16 @@
 #include "battle/run/InfiniteModeManager.h"
 #include "battle/slimes/PercentHelper.h"
 #include "battle/slimes/TowerObject.h"
+#include "core/popup/Dialogs.h"
 #include "core/strings/JsonManager.h"
 #include "driver/FieldMoves.h"
 #include "driver/Finder.h"
+#include "driver/StackCheck.h"
 #include "local/backend/LocalBackend.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/Services.h"
 #include "records/RunPace.h"
+#include "strings/Battle.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -157,6 +162,22 @@ TEST_F(Run, AToastCoversNeitherThePopupOverTheRunNorTheHudControls) {
         ASSERT_FALSE(found.empty()) << path;
         const Rect covered = toast.Intersection(Finder::ScreenRect(*found.front()));
         EXPECT_EQ(covered.size.x * covered.size.y, 0) << path;
+    }
+}
+
+// As after a merge that pays four quests in a boss round.
+TEST_F(Run, ToastsShowingAtOnceCoverNeitherOneAnotherNorTheBossPanel) {
+    Manager().hud->objBossDesc->Show(PBossProperty::Ice);
+    for (int quest = 1; quest <= 4; ++quest) Dialogs::Toast(Tr(Str::RunQuestCompleted, quest));
+    Play({"wait 0.4"});
+    EXPECT_THAT(StackFlaws(), testing::IsEmpty());
+    const std::vector<GameObject*> toasts = Finder::Find("PopupBoxNotifiObjects/DarkPanel");
+    ASSERT_EQ(toasts.size(), 4);
+    for (const GameObject* toast : toasts) {
+        const Rect place = Finder::ScreenRect(*toast);
+        for (const std::string path : {"objBossDesc", "objSlimeInfo", "btTowerSpawn", "txRound", "txTimer"}) {
+            EXPECT_EQ(place.Intersection(Finder::ScreenRect(*Finder::Find(path).at(0))).Area(), 0) << path;
+        }
     }
 }
 

@@ -1,7 +1,10 @@
 #include "core/popup/Dialogs.h"
 #include "core/scenes/LoadManager.h"
 #include "driver/Finder.h"
+#include "driver/StackCheck.h"
+#include "platform/base/Format.h"
 #include "platform/base/Time.h"
+#include "platform/graphics/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/InputField.h"
 #include "support/CoreTest.h"
@@ -77,10 +80,10 @@ TEST_F(Popups, ADialogHidesTheTitleOfADialogBelowWhileItsOwnLiesOnOrNearIt) {
     const auto settle = [&] {
         for (int frame = 0; frame < 30; ++frame) engine->RunFrame();
     };
-    Ask("A tall question\n\n\n\n\n\n\n\nof many lines", {.title = Str::NoticeTitle});
+    Ask("A tall question\n\n\n\n\n\n\n\n\n\n\n\nof many lines", {.title = Str::NoticeTitle});
     Ask("A short one", {.title = Str::VideoOfferTitle});
     settle();
-    // The short dialog's title lies well below the tall one's.
+    // The short dialog's title lies well below the tall one's, and it covers less than half of it.
     EXPECT_THAT(ShownTitles(), UnorderedElementsAre("Notice", "Bonus Reward"));
     Ask("Another short one", {.title = Str::GradeLegendary});
     settle();
@@ -134,6 +137,76 @@ TEST_F(Popups, AllCloseLeavesNoEntryBehind) {
     EXPECT_EQ(popups.GetPopupCount(), 0);
 }
 
+Ref<GameObject> Note(const std::string& message, PopupCanvasType layer) {
+    auto param = MakeParam<PopupBoxYesParam>(layer, true);
+    param->Title = "Notice";
+    param->Desc = message;
+    return PopupBox::Ins().Show(PopupBoxYes, param);
+}
+
+Rect WindowRect(const GameObject& popup) {
+    return Finder::ScreenRect(*popup.FindChild("Window"));
+}
+
+TEST_F(Popups, ADialogCoversHalfOfOneBelowWhollyOrLeavesItShowingDimmed) {
+    constexpr auto kBottom = PopupCanvasType::Popup_Bottom;
+    constexpr auto kTop = PopupCanvasType::Popup_Top;
+    const std::string tall = "A tall notice\n\n\n\n\n\n\n\n\n\n\n\nof many lines";
+    const struct {
+        std::string lower;
+        PopupCanvasType lowerLayer;
+        std::string upper;
+        PopupCanvasType upperLayer;
+        bool covered;
+    } cases[] = {
+        // An error and the sign-in's own notice, opened together.
+        {"The server turned the request down. (ErrorCode: 1001)", kTop,
+         "We couldn't sign you in.\nPlease restart the game and try again.", kTop, true},
+        {"A notice of one long line that reaches far out to both of its sides", kBottom, "Short", kTop, true},
+        {tall, kTop, "Short", kTop, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.upper + " over " + test.lower);
+        const Ref<GameObject> upperAlone = Note(test.upper, test.upperLayer);
+        engine->RunFor(0.5);
+        const Rect own = WindowRect(*upperAlone);
+        popups.AllClose();
+
+        const Ref<GameObject> lower = Note(test.lower, test.lowerLayer);
+        const Ref<GameObject> upper = Note(test.upper, test.upperLayer);
+        engine->RunFor(0.5);
+        EXPECT_THAT(StackFlaws(), IsEmpty());
+        EXPECT_EQ(WindowRect(*upper).Inflated({1, 1}).Contains(WindowRect(*lower)), test.covered);
+        EXPECT_EQ(Finder::Find("btClose").size(), test.covered ? 1 : 2) << "the lower close button shows beside";
+
+        popups.Close(lower);
+        engine->RunFor(0.5);
+        EXPECT_EQ(WindowRect(*upper), own) << "it is its own size again";
+        Note(test.lower, test.lowerLayer);
+        engine->RunFor(0.5);
+        popups.Close(upper);
+        engine->RunFor(0.5);
+        EXPECT_EQ(Finder::Find("btClose").size(), 1) << "the lower one has its parts back";
+        EXPECT_THAT(ShownTitles(), ElementsAre("Notice"));
+        popups.AllClose();
+    }
+}
+
+// Four quests that one merge pays, a notice from the middle layer, and a dialog whose title lies where a toast goes.
+TEST_F(Popups, ToastsShowingAtOnceStackClearOfOneAnotherAndOfTitles) {
+    Note("A tall notice\n\n\n\n\n\n\n\n\n\n\n\nof many lines", PopupCanvasType::Popup_Bottom);
+    engine->RunFor(0.5);
+    for (int quest = 1; quest <= 4; ++quest) Dialogs::Toast(Format("Quest {0} complete!", quest));
+    Dialogs::Toast("There's no free tile left!", 1, PopupCanvasType::Popup_Middle);
+    engine->RunFor(0.4);
+    EXPECT_THAT(StackFlaws(), IsEmpty());
+    const std::vector<GameObject*> toasts = Finder::Find("PopupBoxNotifiObjects/DarkPanel");
+    ASSERT_EQ(toasts.size(), 5);
+    for (const GameObject* toast : toasts) {
+        EXPECT_TRUE(Rect({}, Screen::Size()).Contains(Finder::ScreenRect(*toast))) << Finder::TextOf(*toast).value();
+    }
+}
+
 TEST_F(Popups, TheBackKeyPassesOverFixedPopupsAndStopsAtLoading) {
     Ask("closable");
     Ask("fixed", {.closeOutside = false});
@@ -172,15 +245,15 @@ TEST_F(Popups, OverlappingLoadingPopupsGiveTheRunItsSpeedBack) {
     }
 }
 
-TEST_F(Popups, AToastCountsGameTimeAndLeavesWithItsScene) {
+// Real time, or a toast would stay over the screens that follow a loading popup.
+TEST_F(Popups, AToastCountsRealTimeAndLeavesWithItsScene) {
     Dialogs::Toast("Hello", 3);
     Ref<GameObject> loading = Dialogs::Loading();
-    engine->RunFor(5);
-    Dialogs::Dismiss(loading);
     engine->RunFor(2.8);
-    EXPECT_THAT(popups.OpenTypes(), ElementsAre(PopupBoxNotifiObjects));
+    EXPECT_THAT(popups.OpenTypes(), ElementsAre(PopupBoxNotifiObjects, PopupBoxLoading));
     engine->RunFor(0.4);
-    EXPECT_EQ(popups.GetPopupCount(), 0);
+    EXPECT_THAT(popups.OpenTypes(), ElementsAre(PopupBoxLoading));
+    Dialogs::Dismiss(loading);
 
     Dialogs::Toast("Again", 3);
     Enter("Lobby");

@@ -6,6 +6,7 @@
 #include "core/strings/JsonManager.h"
 #include "driver/Driver.h"
 #include "driver/Finder.h"
+#include "driver/StackCheck.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Time.h"
 #include "platform/graphics/Screen.h"
@@ -90,7 +91,7 @@ const Command kDump("dump", [](Driver&, const Arguments&) {
 });
 
 // `shot FILE [SECONDS]` lets the screen settle, writes the picture, and then fails on any label that a player could not
-// read.
+// read, and on popups and toasts that lie badly on one another.
 const Command kShot("shot", [](Driver& driver, const Arguments& arguments) {
     driver.GetEngine().RunFor(arguments.NumberOr(1, kSettleSeconds));
     const std::filesystem::path file = std::filesystem::path(driver.GetOptions().shotFolder) / arguments.Word(0);
@@ -105,6 +106,7 @@ const Command kShot("shot", [](Driver& driver, const Arguments& arguments) {
         const std::string_view flaw = mesh->IsLive() ? FlawOf(*mesh) : "";
         if (!flaw.empty()) flaws.push_back(Format("{0} {1}: {2}", mesh->Host().Path(), flaw, mesh->text));
     }
+    std::ranges::copy(StackFlaws(), std::back_inserter(flaws));
     if (!flaws.empty()) throw std::runtime_error(Join(flaws, "\n  "));
 });
 

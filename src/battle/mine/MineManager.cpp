@@ -1,7 +1,6 @@
 #include "battle/mine/MineManager.h"
 
 #include "battle/hud/RunHud.h"
-#include "battle/hud/RunToast.h"
 #include "battle/icons/UIIconAnimation.h"
 #include "battle/run/CurrentRun.h"
 #include "battle/run/InfiniteModeManager.h"
@@ -155,13 +154,13 @@ void MineManager::OnClickMineLevel() {
     NGInGameData& run = CurrentRun();
     const MineLevel* next = NextLevel();
     if (run.MineLevel >= Count(TitleTable<MineLevel>())) {
-        RunToast(Str::MineAtMaxLevel);
+        Dialogs::Toast(Str::MineAtMaxLevel);
     } else if (!next) {
         Log::Error("OnClickMineLevel Error! mineLevel is null");
     } else if (run.Round < next->OpenRound) {
-        RunToast(Tr(Str::MineUpgradeLocked, next->OpenRound));
+        Dialogs::Toast(Tr(Str::MineUpgradeLocked, next->OpenRound));
     } else if (run.Gold() < next->Cost) {
-        RunToast(Str::MineUpgradeNeedsGold);
+        Dialogs::Toast(Str::MineUpgradeNeedsGold);
     } else {
         AddGold(-next->Cost);
         UserManager::Ins().OnGoldCountChange.Publish(true);

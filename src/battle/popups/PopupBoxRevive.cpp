@@ -1,7 +1,6 @@
 #include "battle/popups/PopupBoxRevive.h"
 
 #include "backend/PlayFabManager.h"
-#include "battle/hud/RunToast.h"
 #include "battle/run/InfiniteModeManager.h"
 #include "core/player/UserManager.h"
 #include "core/popup/Dialogs.h"
@@ -69,7 +68,7 @@ void PopupBoxRevive::OnClickRevive() {
     InfiniteModeManager* controller = InfiniteModeManager::Find();
     if (!controller) return;
     if (RevivePrice().value_or(0) > float(Sapphires())) {
-        RunToast(Str::ReviveNeedsSapphire);
+        Dialogs::Toast(Str::ReviveNeedsSapphire);
     } else {
         PlayFabManager::Ins().ResurrectReq(Bind(controller, &InfiniteModeManager::OnResurrect), Host(),
                                            Dialogs::Loading());

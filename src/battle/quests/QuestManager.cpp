@@ -1,8 +1,8 @@
 #include "battle/quests/QuestManager.h"
 
-#include "battle/hud/RunToast.h"
 #include "battle/run/CurrentRun.h"
 #include "battle/slimes/TowerObject.h"
+#include "core/popup/Dialogs.h"
 #include "core/scenes/LoadManager.h"
 #include "core/strings/JsonManager.h"
 #include "platform/base/Lists.h"
@@ -141,5 +141,5 @@ void QuestManager::_OnInGameQuestDone(const QuestIngame& quest) {
     AddGold(reward);
     UserManager::Ins().OnGoldCountChange.Publish(true);
     UserManager::Ins().UpdateGoldCount.Publish(true);
-    RunToast(Tr(Str::RunQuestCompleted, quest.QuestID + 1));
+    Dialogs::Toast(Tr(Str::RunQuestCompleted, quest.QuestID + 1));
 }

@@ -1,5 +1,4 @@
 #include "battle/hud/RunHud.h"
-#include "battle/hud/RunToast.h"
 #include "battle/hud/SlimeInfoPanel.h"
 #include "battle/popups/PopupParams.h"
 #include "battle/run/CurrentRun.h"
@@ -73,5 +72,5 @@ void InfiniteModeManager::OnSlimeInfoReflash(const NGSlimeInfo& slimeInfo) {
 
 void InfiniteModeManager::OnClickErrorDebug() {
     Application::SetClipboard(FieldReport(CurrentRun(), Count(monsterObjects), *tileMapParent, mergeSlimes));
-    RunToast("현재 시점 로그를 저장했습니다. 라인에 붙혀넣어주세요.", PopupCanvasType::Popup_Middle);
+    Dialogs::Toast("현재 시점 로그를 저장했습니다. 라인에 붙혀넣어주세요.", 1, PopupCanvasType::Popup_Middle);
 }

@@ -1,7 +1,6 @@
 #include "battle/field/FieldEffects.h"
 #include "battle/field/TileBuild.h"
 #include "battle/hud/RunHud.h"
-#include "battle/hud/RunToast.h"
 #include "battle/quests/QuestManager.h"
 #include "battle/run/CurrentRun.h"
 #include "battle/run/InfiniteModeManager.h"
@@ -10,6 +9,7 @@
 #include "battle/slimes/TowerObject.h"
 #include "core/ErrorManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/popup/Dialogs.h"
 #include "platform/base/Random.h"
 #include "strings/Battle.h"
 
@@ -19,7 +19,7 @@ constexpr int kErrorNotEnoughGold = 2;
 constexpr float kSmokeSeconds = 4;
 
 void SayNoFreeTile() {
-    RunToast(Str::NoFreeTile, PopupCanvasType::Popup_Middle);
+    Dialogs::Toast(Str::NoFreeTile, 1, PopupCanvasType::Popup_Middle);
 }
 
 int UpgradesOf(int color) {

@@ -29,12 +29,11 @@ std::shared_ptr<PopupBoxYesNoParam> Question(ui::Text message, DialogOptions opt
     return param;
 }
 
-Ref<GameObject> Toast(ui::Text message, int seconds, PopupCanvasType layer, ToastPlace place) {
+Ref<GameObject> Toast(ui::Text message, int seconds, PopupCanvasType layer) {
     auto param = MakeParam<PopupBoxNotifiObjectsParam>(layer);
     param->isNoTouch = false;
     param->NotifiText = std::move(message.value);
     param->waitTime = seconds;
-    param->place = place;
     return PopupBox::Ins().Show(PopupBoxType::PopupBoxNotifiObjects, param);
 }
 

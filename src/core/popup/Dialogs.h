@@ -21,15 +21,10 @@ struct PopupBoxYesNoParam : PopupBoxBaseParam {
     Subject<int> subjectNo;
 };
 
-// Where a toast shows. A screen whose popups put their titles where a toast usually goes, and whose controls fill the
-// edges, can send its toasts to the bottom-right corner instead.
-enum class ToastPlace { Top, Corner };
-
 struct PopupBoxNotifiObjectsParam : PopupBoxBaseParam {
     std::string NotifiText;
-    // Seconds of game time.
+    // Seconds of real time.
     int waitTime = 1;
-    ToastPlace place = ToastPlace::Top;
 };
 
 struct DialogOptions {
@@ -49,8 +44,7 @@ std::shared_ptr<PopupBoxYesParam> Notice(ui::Text message, DialogOptions options
 std::shared_ptr<PopupBoxYesNoParam> Question(ui::Text message, DialogOptions options = {},
                                              PopupBoxType type = PopupBoxType::PopupBoxYesNo);
 // Leaves the screen behind it usable.
-Ref<GameObject> Toast(ui::Text message, int seconds = 1, PopupCanvasType layer = PopupCanvasType::Popup_Top,
-                      ToastPlace place = ToastPlace::Top);
+Ref<GameObject> Toast(ui::Text message, int seconds = 1, PopupCanvasType layer = PopupCanvasType::Popup_Top);
 // A loading popup of the caller's own; `UserManager::LoadingSetActive` has the shared one.
 Ref<GameObject> Loading(PopupCanvasType layer = PopupCanvasType::Popup_Top);
 // Opens such a popup unless it is open, or closes it.

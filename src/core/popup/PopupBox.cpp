@@ -2,6 +2,7 @@
 
 #include "core/popup/PopupBoxBase.h"
 #include "core/popup/PopupCanvas.h"
+#include "core/popup/PopupStack.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
@@ -99,15 +100,23 @@ void PopupBox::SetActivePopupboxs(bool active) {
 }
 
 void PopupBox::OnLateFrame() {
-    std::vector<std::pair<PopupCanvasType, GameObject*>> shown;
+    std::vector<std::pair<const PopupBoxBaseActive*, PopupStack::Shown>> shown;
     for (const PopupBoxBaseActive& entry : activePopupboxs) {
         if (entry.activeObject && entry.activeObject->IsActiveInTree())
-            shown.emplace_back(entry.popupBoxParam->canvasType, entry.activeObject.Get());
+            shown.push_back({&entry, {entry.activeObject.Get(), entry.type == PopupBoxType::PopupBoxNotifiObjects}});
     }
-    std::ranges::stable_sort(shown, {}, [](const auto& popup) { return int(popup.first); });
-    std::vector<GameObject*> roots;
-    for (const auto& popup : shown) roots.push_back(popup.second);
-    ui::TuckCoveredRibbons(roots);
+    std::ranges::stable_sort(shown, {}, [](const auto& popup) { return int(popup.first->popupBoxParam->canvasType); });
+    // The shade of a layer lies behind its topmost popup that wants one.
+    for (const PopupCanvasType layer : kLayers) {
+        const auto top = std::ranges::find_if(shown.rbegin(), shown.rend(), [&](const auto& popup) {
+            const PopupBoxBaseParam& param = *popup.first->popupBoxParam;
+            return param.canvasType == layer && (param.isNoTouch || param.isCloseToPopup);
+        });
+        if (top != shown.rend()) top->second.shaded = true;
+    }
+    std::vector<PopupStack::Shown> stack;
+    for (const auto& popup : shown) stack.push_back(popup.second);
+    stack_.Arrange(stack);
 }
 
 bool PopupBox::IsOpen(PopupBoxType type) const {

@@ -6,6 +6,7 @@
 
 #include "core/Singleton.h"
 #include "core/popup/PopupBoxBaseParam.h"
+#include "core/popup/PopupStack.h"
 
 // Opens popups on their layers and tracks them until they are closed.
 class PopupBox : public Singleton<PopupBox> {
@@ -53,4 +54,5 @@ private:
     std::vector<PopupBoxBaseActive> activePopupboxs;
     // The layer found last for each type, so that showing a popup need not search the whole scene.
     std::array<Ref<GameObject>, kLayers.size()> layers_;
+    PopupStack stack_;
 };

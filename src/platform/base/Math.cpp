@@ -34,6 +34,12 @@ Rect Rect::Intersection(const Rect& other) const {
     return {low, {std::max(0.f, high.x - low.x), std::max(0.f, high.y - low.y)}};
 }
 
+Rect Rect::Union(const Rect& other) const {
+    const Vec2 low{std::min(origin.x, other.origin.x), std::min(origin.y, other.origin.y)};
+    const Vec2 high{std::max(Max().x, other.Max().x), std::max(Max().y, other.Max().y)};
+    return {low, high - low};
+}
+
 Affine Affine::Rotation(float degrees) {
     const float c = std::cos(degrees * kRadiansPerDegree);
     const float s = std::sin(degrees * kRadiansPerDegree);

@@ -77,7 +77,14 @@ struct Rect {
     constexpr bool Contains(Vec2 p) const {
         return p.x >= origin.x && p.y >= origin.y && p.x < Max().x && p.y < Max().y;
     }
+    constexpr bool Contains(const Rect& r) const {
+        return r.origin.x >= origin.x && r.origin.y >= origin.y && r.Max().x <= Max().x && r.Max().y <= Max().y;
+    }
+    constexpr float Area() const { return size.x * size.y; }
+    constexpr Rect Inflated(Vec2 by) const { return {origin - by, size + by * 2}; }
     Rect Intersection(const Rect& other) const;
+    // The smallest rectangle that holds both.
+    Rect Union(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
 

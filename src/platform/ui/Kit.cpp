@@ -6,7 +6,6 @@ namespace ui {
 namespace {
 
 constexpr float kGap = 20;
-constexpr float kRibbonRoom = 40;
 
 Node Adopt(GameObject& object, const Nodes& children) {
     Box::Of(object);
@@ -75,28 +74,6 @@ Node Content(Component& owner, const Node& content) {
     root.Style().fills = style.fills;
     content.Fill();
     return root;
-}
-
-void TuckCoveredRibbons(const std::vector<GameObject*>& roots) {
-    std::vector<Rect> above;
-    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
-        GameObject* window = (*root)->FindChild("Window");
-        GameObject* ribbon = window ? window->FindChild("Ribbon") : nullptr;
-        if (!ribbon) continue;
-        const Rect frame = Box::Of(*window).Frame();
-        const Rect title{frame.origin + Box::Of(*ribbon).Frame().origin, Box::Of(*ribbon).Size()};
-        // Ribbons that nearly touch read as a stack too.
-        const Rect near{title.origin - Vec2{0, kRibbonRoom}, title.size + Vec2{0, 2 * kRibbonRoom}};
-        // A dialog without a title shows no ribbon.
-        const ::Label* caption = ribbon->Children().empty() ? nullptr : ribbon->Children().front()->Get<::Label>();
-        const bool titled = !caption || !caption->GetText().empty();
-        ribbon->SetActive(titled && std::ranges::none_of(above, [&](const Rect& upper) {
-                              const Rect shared = upper.Intersection(near);
-                              return shared.size.x > 0 && shared.size.y > 0;
-                          }));
-        above.push_back(frame);
-        if (titled) above.push_back(title);
-    }
 }
 
 DialogNode Dialog(Component& owner, Text title, const Nodes& children) {

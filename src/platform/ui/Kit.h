@@ -25,9 +25,6 @@ Node Content(Component& owner, const Node& content);
 // The cream window with its title ribbon; it pops in, and its children form a column.
 DialogNode Dialog(Component& owner, Text title, const Nodes& children);
 DialogNode Dialog(Component& owner, Slot<::Label> title, const Nodes& children);
-// For roots that lie over each other, given from the bottom up: a dialog's title ribbon that a dialog above it
-// overlaps would peek out doubled behind the upper one's, so it is hidden until that one has gone.
-void TuckCoveredRibbons(const std::vector<GameObject*>& roots);
 
 // Containers. They fit their content unless they are given a size or told to fill or grow.
 

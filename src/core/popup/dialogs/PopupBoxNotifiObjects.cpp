@@ -3,27 +3,28 @@
 namespace {
 
 constexpr Vec2 kTopOffset{0, 130};
-constexpr Vec2 kCornerOffset{-24, -14};
-constexpr float kWidestAtTop = 1400;
-// A long text wraps rather than reach the controls beside the corner.
-constexpr float kWidestInCorner = 540;
+constexpr float kWidest = 1400;
 
 }  // namespace
 
 void PopupBoxNotifiObjects::Build() {
     const ui::Node toast = ui::DarkPanel({ui::Body(Notice_Text).Color(Palette::White)});
-    toast.Padding(56, 28).MinSize(480).MaxWidth(kWidestAtTop).At(Anchor::Top, kTopOffset).BlockInput(false).Bind(panel);
+    toast.Padding(56, 28).MinSize(480).MaxWidth(kWidest).At(Anchor::Top, kTopOffset).BlockInput(false).Bind(panel);
     ui::FullScreen(*this, {toast});
     Motion::PopIn(*toast.object);
 }
 
+// Real time: a loading popup stops game time, and a toast that waited for it would stay over the screens after it.
 void PopupBoxNotifiObjects::OnStart() {
     Notice_Text->SetText(param->NotifiText);
-    if (param->place == ToastPlace::Corner) {
-        BoxStyle& style = panel->Edit();
-        style.anchor = Anchor::BottomRight;
-        style.offset = kCornerOffset;
-        style.maxSize.x = kWidestInCorner;
-    }
-    After(param->waitTime, &PopupBoxNotifiObjects::CloseSelf);
+    AfterReal(param->waitTime, &PopupBoxNotifiObjects::CloseSelf);
+}
+
+void PopupBoxNotifiObjects::PlaceAt(Vec2 topLeft) const {
+    const BoxStyle& style = panel->Style();
+    if (style.anchor == Anchor::TopLeft && style.pivot == Anchor::TopLeft && style.offset == topLeft) return;
+    BoxStyle& edit = panel->Edit();
+    edit.anchor = Anchor::TopLeft;
+    edit.pivot = Anchor::TopLeft;
+    edit.offset = topLeft;
 }
