@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,8 @@ public:
 
     void BuyItemCurrencyReq(int shopUID);
     void ShopBuySaveReq(int shopUID, const std::string& receipt);
+    // Sends the store's payments that were never confirmed as delivered.
+    void DeliverStorePayments();
     void NickNameCreateReq(const std::string& nickName);
     void DailyQuestReq(const std::vector<int>& questId);
     void DailyQuestRewardReq(int questId);
@@ -179,4 +182,6 @@ private:
     // The e-mail account whose link is under way.
     SignIn linking_;
     Task sessionGuard_;
+    // Store receipts whose purchase has been sent and not answered, which are not sent twice.
+    std::set<std::string> receiptsInFlight_;
 };

@@ -41,21 +41,6 @@ void PlayFabManager::BuyWithCurrency(int shopUID, std::function<void()> onBought
         .Send({Store("ShopBuyList", UserManager::Ins().shopBuyList), Then(announce), Then(std::move(onBought))});
 }
 
-// The store has taken the money by now, and the backend checks its receipt with the store. The purchase events go out
-// only once the backend has recorded the purchase.
-void PlayFabManager::ShopBuySaveReq(int shopUID, const std::string& receipt) {
-    const auto announce = [this, shopUID] {
-        OnShopBuySaveAck.Publish(true);
-        GetUserInventory();
-        if (const ShopInfo* row = FindBy(TitleTable<ShopInfo>(), &ShopInfo::ShopID, shopUID)) {
-            UserManager::Ins().AppsFlyerShopBuyEventLog(row->ProductID, true);
-        }
-    };
-    CloudCall(EServerFunction::ShopBuySave, {{"ShopUID", shopUID}, {"Receipt", receipt}})
-        .Fails(OnShopBuySaveAck)
-        .Send({Store("ShopBuyList", UserManager::Ins().shopBuyList), Then(announce)});
-}
-
 void PlayFabManager::NickNameCreateReq(const std::string& nickName) {
     const auto announce = [this] {
         OnNickNameCreateAck.Publish(true);

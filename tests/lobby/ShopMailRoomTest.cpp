@@ -8,7 +8,9 @@
 #include "lobby/myroom/PopupBoxMyRoomTrainingSelect.h"
 #include "local/backend/LocalBackend.h"
 #include "local/backend/Player.h"
+#include "local/backend/StoreRecord.h"
 #include "platform/base/Lists.h"
+#include "platform/services/Store.h"
 #include "platform/system/Services.h"
 #include "support/GameTest.h"
 
@@ -95,6 +97,40 @@ TEST_F(ShopMailRoom, TheWalletChangeIsReportedOnce) {
     PlayFabManager::Ins().GetUserInventory();
     Play({"wait 0.5"});
     EXPECT_THAT(Popups(), Not(Contains(PopupBoxYes)));
+}
+
+// The store hands back each payment that the game has not confirmed; the game confirms the ones delivered now or
+// before, gives up the one that no row sells, and keeps the one that waits for an earlier row.
+TEST_F(ShopMailRoom, UnconfirmedStorePaymentsAreDeliveredOnceAndConfirmedUnlessTheyMayYetBeHonoured) {
+    const auto product = [](int shopId) {
+        return FindBy(TitleTable<ShopInfo>(), &ShopInfo::ShopID, shopId)->ProductID;
+    };
+    const std::string player = UserManager::Ins().userNumber;
+    std::string lost, delivered, early, unsold;
+    dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([&](local::Context& context) {
+        local::StoreRecord store(context);
+        lost = store.Issue(player, product(10)).value();
+        delivered = store.Issue(player, product(10)).value();
+        store.Redeem(delivered, player);
+        early = store.Issue(player, product(2)).value();
+        unsold = store.Issue(player, "qv.nothing").value();
+    });
+    const int before = UserManager::Ins().GetVirualCurrencyByType(ECurrency::SA);
+    Store& store = Services::Get<Store>();
+    ASSERT_THAT(store.Unconfirmed(player), testing::SizeIs(4));
+
+    PlayFabManager::Ins().DeliverStorePayments();
+    Play({"wait 0.5"});
+    EXPECT_EQ(UserManager::Ins().GetVirualCurrencyByType(ECurrency::SA), before + 100);
+    const std::vector<Store::Payment> left = store.Unconfirmed(player);
+    ASSERT_THAT(left, testing::SizeIs(1));
+    EXPECT_EQ(left[0].receipt, early);
+
+    PopupBox::Ins().AllClose();
+    PlayFabManager::Ins().DeliverStorePayments();
+    Play({"wait 0.5"});
+    EXPECT_EQ(UserManager::Ins().GetVirualCurrencyByType(ECurrency::SA), before + 100);
+    EXPECT_THAT(store.Unconfirmed(player), testing::SizeIs(1));
 }
 
 TEST_F(ShopMailRoom, WithoutAWalletMyRoomAsksForNothing) {

@@ -51,6 +51,7 @@ void LobbyManager::OnStart() {
 
     SubscribeToServices();
     _OnTransactionIDCheck();
+    PlayFabManager::Ins().DeliverStorePayments();
     ShowFirstNotice();
     OfferReview();
     user.NoticeDotStakingCheck();

@@ -15,11 +15,15 @@ void StoreRecord::AddTables(Functions& functions) {
         CREATE TABLE IF NOT EXISTS redeemed_receipts (
             receipt TEXT PRIMARY KEY,
             player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE))");
+    // A payment made before the store kept track of deliveries counts as delivered.
+    functions.AddSeed("store receipts wait for the game's confirmation", [](Context& title) {
+        title.db.ExecuteScript("ALTER TABLE store_receipts ADD COLUMN confirmed INTEGER NOT NULL DEFAULT 1");
+    });
 }
 
 std::optional<std::string> StoreRecord::Issue(const std::string& playerId, const std::string& productId) {
     const std::string receipt = NewUuid();
-    if (context_.db.Execute("INSERT INTO store_receipts SELECT ?, id, ?, ? FROM accounts WHERE id = ?", receipt,
+    if (context_.db.Execute("INSERT INTO store_receipts SELECT ?, id, ?, ?, 0 FROM accounts WHERE id = ?", receipt,
                             productId, context_.now, playerId) == 0) {
         return std::nullopt;
     }
@@ -29,6 +33,16 @@ std::optional<std::string> StoreRecord::Issue(const std::string& playerId, const
 std::optional<StoreReceipt> StoreRecord::Find(const std::string& receipt) const {
     return context_.db.First<StoreReceipt>("SELECT player, product, paid FROM store_receipts WHERE receipt = ?",
                                            receipt);
+}
+
+std::vector<StorePayment> StoreRecord::Unconfirmed(const std::string& playerId) const {
+    return context_.db.All<StorePayment>(
+        "SELECT receipt, product FROM store_receipts WHERE player = ? AND confirmed = 0 ORDER BY paid, rowid",
+        playerId);
+}
+
+void StoreRecord::Confirm(const std::string& receipt) {
+    context_.db.Execute("UPDATE store_receipts SET confirmed = 1 WHERE receipt = ?", receipt);
 }
 
 bool StoreRecord::Redeem(const std::string& receipt, const std::string& playerId) {

@@ -14,6 +14,8 @@ public:
     explicit LocalStore(std::shared_ptr<LocalBackend> backend) : backend_(std::move(backend)) {}
 
     void Purchase(const Product& product, std::function<void(std::optional<std::string> receipt)> done) override;
+    std::vector<Payment> Unconfirmed(const std::string& playerId) override;
+    void Confirm(const std::string& receipt) override;
 
 private:
     std::shared_ptr<LocalBackend> backend_;

@@ -22,6 +22,20 @@ void LocalStore::Purchase(const Product& product, std::function<void(std::option
     ui::Root<StoreSheet>("StoreSheet", product, issue);
 }
 
+std::vector<Store::Payment> LocalStore::Unconfirmed(const std::string& playerId) {
+    std::vector<Payment> payments;
+    backend_->Administer([&](Context& context) {
+        for (StorePayment& payment : StoreRecord(context).Unconfirmed(playerId)) {
+            payments.push_back({std::move(payment.receipt), std::move(payment.productId)});
+        }
+    });
+    return payments;
+}
+
+void LocalStore::Confirm(const std::string& receipt) {
+    backend_->Administer([&](Context& context) { StoreRecord(context).Confirm(receipt); });
+}
+
 void StoreSheet::Build() {
     const ui::Node coin = ui::Icon("UI/Shop/Goods/Sapphire3", 180);
     Motion::Bob(*coin.object, 10, 2.2f);
