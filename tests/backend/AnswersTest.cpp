@@ -234,12 +234,14 @@ TEST_F(AnswersTest, AStorePurchaseIsCountedOnceRecorded) {
     client.ShopBuySaveReq(10, "receipt");
     backend.Refuse(23);
     EXPECT_THAT(analytics.events, IsEmpty());
+    EXPECT_THAT(store.confirmed, IsEmpty());
     client.ShopBuySaveReq(10, "receipt");
     backend.Return({{"ShopBuyList", R"({"shopBuyDatas":[{"ShopUID":10}]})"}});
     EXPECT_THAT(heard, ElementsAre("false after popup", "true after popup"));
     EXPECT_THAT(analytics.events, ElementsAre("purchasing_first", "purchasing_gems"));
     EXPECT_EQ(ToJsonText(analytics.lastValues), R"({"af_currency":"USD","af_quantity":"1","af_revenue":"0.99"})");
     EXPECT_EQ(user.shopBuyList.shopBuyDatas.size(), 1u);
+    EXPECT_THAT(store.confirmed, ElementsAre("receipt"));
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ ClientTest::ClientTest()
     : backend(Provide<Backend, FakeBackend>()),
       analytics(Provide<Analytics, FakeAnalytics>()),
       playGames(Provide<PlayGames, FakePlayGames>()),
-      facebook(Provide<FacebookLogin, FakeFacebook>()) {
+      facebook(Provide<FacebookLogin, FakeFacebook>()),
+      store(Provide<Store, FakeStore>()) {
     RegisterCore(EPatchType::Internal);
     JsonManager::Ins().LoadJson();
     LoadManager::nextScene = SceneType::Lobby;

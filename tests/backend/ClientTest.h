@@ -8,6 +8,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/FacebookLogin.h"
 #include "platform/services/PlayGames.h"
+#include "platform/services/Store.h"
 #include "platform/system/Application.h"
 #include "support/EngineTest.h"
 #include "support/FakeBackend.h"
@@ -53,6 +54,14 @@ struct FakeFacebook : FacebookLogin {
     std::string token = "facebook-token";
 };
 
+// Remembers which payments the game confirmed as delivered.
+struct FakeStore : Store {
+    void Purchase(const Product&, std::function<void(std::optional<std::string>)>) override {}
+    std::vector<Payment> Unconfirmed(const std::string&) override { return {}; }
+    void Confirm(const std::string& receipt) override { confirmed.push_back(receipt); }
+    std::vector<std::string> confirmed;
+};
+
 // The backend client and the player state over scripted services, with the real popups.
 class ClientTest : public EngineTest {
 protected:
@@ -82,6 +91,7 @@ protected:
     FakeAnalytics& analytics;
     FakePlayGames& playGames;
     FakeFacebook& facebook;
+    FakeStore& store;
     PlayFabManager& client = PlayFabManager::Ins();
     UserManager& user = UserManager::Ins();
     Object listener;
