@@ -65,7 +65,11 @@ void PlayFabManager::BuyNFTCheckTxReq(int bSuccess) {
         .Send({Use<bool>("result", [](bool result) { Log::Info("Success : {0}", result); }),
                Store("balance", user.VemoTokenCount),
                Use<double>("balance", [](double balance) { Log::Info("Token Balance : {0}", balance); }),
-               PublishResult(OnGetBuyNFTAck), PublishResult(OnGetTokenBalanceAck)});
+               PublishResult(OnGetBuyNFTAck),
+               // A refused purchase still brings the balance, and the screens keep showing it.
+               Read<double>({"balance"}, [this](std::optional<double> balance) {
+                   OnGetTokenBalanceAck.Publish(balance.has_value());
+               })});
 }
 
 void PlayFabManager::GetUserInventoryDataReq(int mapID) {

@@ -39,6 +39,18 @@ TEST_F(AnswersTest, ARunsResultCountsEvenWithABalanceThatIsNoWholeNumber) {
     EXPECT_EQ(user.GetVirualCurrencyByType(ECurrency::OR), 70);
 }
 
+// A purchase that the backend turned down still tells the balance, which stays known to the screens.
+TEST_F(AnswersTest, ARefusedPurchaseCheckStillReportsTheBalanceItBrings) {
+    Hear(client.OnGetBuyNFTAck);
+    Hear(client.OnGetTokenBalanceAck);
+    client.BuyNFTCheckTxReq(1);
+    backend.Return({{"result", "false"}, {"balance", "12.5"}});
+    client.BuyNFTCheckTxReq(1);
+    backend.Return({{"result", "true"}});
+    EXPECT_THAT(heard, ElementsAre("false", "true", "true", "false"));
+    EXPECT_EQ(user.VemoTokenCount, 12.5);
+}
+
 class ReviveTest : public ClientTest {
 protected:
     ReviveTest() {
