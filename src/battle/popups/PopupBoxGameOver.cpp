@@ -103,7 +103,7 @@ ui::Node PopupBoxGameOver::Choices() {
 
 void PopupBoxGameOver::OnStart() {
     objRetry->SetActive(!UserManager::Ins().ingameData.kickStartCheck);
-    objRevive->SetActive(param->infinitemode && !param->infinitemode->ReturnisRevive());
+    objRevive->SetActive(ReviveLeft());
     PlayFabManager::Ins().OnGameEndAck.Subscribe(this, &PopupBoxGameOver::OnGameEndAck);
     PlayFabManager::Ins().OnGameStartAck.Subscribe(this, &PopupBoxGameOver::OnGameStartAck);
     GameoverSetting();
@@ -149,8 +149,14 @@ void PopupBoxGameOver::GameEnd() {
                                      mineFinds_, monsterFinds_);
 }
 
+bool PopupBoxGameOver::ReviveLeft() const {
+    return param->infinitemode && !param->infinitemode->ReturnisRevive();
+}
+
 void PopupBoxGameOver::OnGameEndAck(const std::optional<PEndGameInfo>& result) {
     isReported_ = result.has_value();
+    // An unreported run is still the backend's, and can still be revived.
+    if (!result) objRevive->SetActive(ReviveLeft());
     const UserManager& user = UserManager::Ins();
     if (result) user.AppsFlyerEventLog(EAppFlyerLog::round, std::to_string(user.ingameData.Round));
     if (!replayAds_) return;

@@ -22,6 +22,8 @@ private:
     // Reports the run, unless a report is on its way or has been accepted.
     void GameEnd();
     void OnGameEndAck(const std::optional<PEndGameInfo>& result);
+    // The run has not been revived yet, so the revive is offered.
+    bool ReviveLeft() const;
 
     void OnClickMain();
     void OnClickReplay();
