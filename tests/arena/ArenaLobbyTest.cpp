@@ -258,4 +258,40 @@ TEST_F(ArenaLobby, TheSeasonPanelFollowsTheSeasonsOfALongSession) {
     Play({"expect txSeasonInfo Season 5", "expect txSeasonLeftDate Days left: 26"});
 }
 
+// The party editor keeps the party it works on through a new day; the lobby behind it catches up once it closes.
+TEST_F(ArenaLobby, DaysSpentInThePartyEditorReachTheSeasonPanelWhenItCloses) {
+    Enter();
+    struct Case {
+        const char* skip;
+        const char* season;
+        const char* daysLeft;
+    };
+    for (const Case& step : {Case{"24", "Season 1", "Days left: 26"}, Case{"648", "Season 2", "Days left: 27"}}) {
+        Play({"tap btTeamSetting", "until popup PopupBoxArenaTeam", "until gone PopupBoxLoading",
+              std::string("skip ") + step.skip, "wait 3", "back", "until gone PopupBoxArenaTeam", "wait 2"});
+        Play({std::string("expect txSeasonInfo ") + step.season,
+              std::string("expect txSeasonLeftDate ") + step.daysLeft});
+    }
+}
+
+TEST_F(ArenaLobby, ANewDayLeavesThePlayerOnTheTabTheyChose) {
+    Enter();
+    for (const auto& [tab, page] :
+         {std::pair{"DefenceLog", "objNoDefenceLog"}, {"SeaswonReward", "objNoSeasonDataLog"}}) {
+        Play({std::string("tap btTab") + tab, "until gone PopupBoxLoading", "skip 24", "wait 3"});
+        Play({"until hidden objPlayList", std::string("until visible ") + page});
+    }
+}
+
+// Another screen's read, here the hub's read of a new day, is not the lobby's to act on when it fails.
+TEST_F(ArenaLobby, AFailedReadOfAnotherScreenLeavesTheLobbyAndTheEditorOpen) {
+    Enter();
+    Play({"tap btTeamSetting", "until popup PopupBoxArenaTeam", "until gone PopupBoxLoading",
+          "fail GetUserInventory code 1000", "skip 24", "wait 3"});
+    EXPECT_THAT(Popups(), Contains(PopupBoxArenaLobby));
+    EXPECT_THAT(Popups(), Contains(PopupBoxArenaTeam));
+    EXPECT_THAT(Popups(), Not(Contains(PopupBoxLoading)));
+    EXPECT_EQ(UserManager::Ins().arenaInfo.Score, 1000) << "the arena state was reset";
+}
+
 }  // namespace

@@ -59,6 +59,7 @@ void PopupBoxArenaLobby::OnStart() {
     user.OnNewDay.Subscribe(this, &PopupBoxArenaLobby::ReadSeasons);
     if (!FindCurrentSeason(TitleTable<ArenaSeasonInfo>(), user.nowTime())) ReadSeasons();
     SetSa();
+    inventoryAsked_ = true;
     backend.GetUserInventory();
 }
 
@@ -67,7 +68,10 @@ void PopupBoxArenaLobby::ReadSeasons() {
 }
 
 void PopupBoxArenaLobby::OnInventory(bool success) {
+    const bool asked = std::exchange(inventoryAsked_, false);
     if (!success) {
+        // Another screen's read, such as that of a new day, has told the player why; the lobby stays as it was.
+        if (!asked) return;
         // The backend client has told the player why; the lobby does not stay behind a cover that nothing lifts.
         UserManager::Ins().LoadingSetActive(false);
         return OnClickClose();
@@ -76,20 +80,35 @@ void PopupBoxArenaLobby::OnInventory(bool success) {
     UIReflash();
     PlayFabManager::Ins().OnGetCatalogItems.Publish(true);
     // An inventory read while the party editor is open, such as that of a new day, leaves the party that the editor
-    // works on as it was read.
-    if (!PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxArenaTeam)) PlayFabManager::Ins().GetArenaInfoReq();
+    // works on as it was read; the arena is read once the editor has closed.
+    if (PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxArenaTeam)) {
+        Run(ReadArenaAfterEditor());
+    } else {
+        PlayFabManager::Ins().GetArenaInfoReq();
+    }
+}
+
+Routine PopupBoxArenaLobby::ReadArenaAfterEditor() {
+    if (std::exchange(arenaReadWaits_, true)) co_return;
+    co_await Until([] { return !PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxArenaTeam); });
+    arenaReadWaits_ = false;
+    PlayFabManager::Ins().GetArenaInfoReq();
 }
 
 void PopupBoxArenaLobby::OnArenaInfo(bool success) {
     UserManager::Ins().LoadingSetActive(false);
     if (!success) return OnClickClose();
+    // A later read, such as that of a new day, leaves the tab and the tutorial as the player has them.
+    const bool reread = std::exchange(arenaShown_, true);
     const bool firstVisit = !UserManager::Ins().userInfo.isArenaTutorial;
-    objTutoText->SetActive(firstVisit);
-    objTutoFinger->SetActive(firstVisit);
+    if (!reread) {
+        objTutoText->SetActive(firstVisit);
+        objTutoFinger->SetActive(firstVisit);
+    }
     MySeasonRankDataSet();
     ArenaEnemySet();
     ArenaMyTeamSet();
-    OnClickTab(EArenaLobbyInfo::OpponentsList);
+    OnClickTab(reread ? tab_ : EArenaLobbyInfo::OpponentsList);
 }
 
 void PopupBoxArenaLobby::UIReflash() {
@@ -162,6 +181,7 @@ void PopupBoxArenaLobby::OnTabButton(EArenaLobbyInfo tab) {
 }
 
 void PopupBoxArenaLobby::OnClickTab(EArenaLobbyInfo tab) {
+    tab_ = tab;
     const bool opponents = tab == EArenaLobbyInfo::OpponentsList;
     if (opponents) {
         const bool closed = UserManager::Ins().arenaIsInspection;

@@ -11,8 +11,8 @@
 NAMED_ENUM(EArenaLobbyInfo, OpponentsList, DefenceLog, SeaswonReward);
 
 // The arena's home: the player's season and standing, the offered opponents beside the own defence party, the
-// defence log and the past seasons. It reads the inventory first and then the arena, and a failure of either closes
-// it, so that the player is never left waiting behind the loading cover.
+// defence log and the past seasons. It reads the inventory first and then the arena, and a failure of either of its
+// own reads closes it, so that the player is never left waiting behind the loading cover.
 class PopupBoxArenaLobby : public PopupBoxBase {
 public:
     void Build() override;
@@ -42,6 +42,7 @@ private:
     ui::ButtonNode BuildTab(EArenaLobbyInfo tab, StringId caption, Sprite icon, const ui::Node& page);
 
     Routine ticketCountCheck();
+    Routine ReadArenaAfterEditor();
     void ShowTicketCount();
     void SetSa();
     void OnTabButton(EArenaLobbyInfo tab);
@@ -92,6 +93,13 @@ private:
     bool defenceCheck = false;
     bool SeasonCheck = false;
     bool isTicketCourInit = false;
+    EArenaLobbyInfo tab_ = EArenaLobbyInfo::OpponentsList;
+    // The lobby's own inventory read is on its way; a failure of another screen's read does not close the lobby.
+    bool inventoryAsked_ = false;
+    // The arena has been read and shown once in this visit.
+    bool arenaShown_ = false;
+    // An arena read waits for the party editor to close.
+    bool arenaReadWaits_ = false;
     // Closed for a battle or the shop, which still need the arena's state.
     bool keepArenaState_ = false;
 };
