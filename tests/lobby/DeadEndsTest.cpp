@@ -111,15 +111,16 @@ const std::vector<DeadEndRow> kRows = {
       "until popup PopupBoxMyRoomTrainingResult"},
      {"tap PopupBoxMyRoomTrainingSelect/btTraining", "until popup PopupBoxMyRoomTrainingResult"},
      {"until popup PopupBoxMyRoomTrainingResult"}},
-    // An e-mail account signs in once more to be deleted. The e-mail sign-in is gone by the time the request fails, so
-    // the account is then deleted like a guest's, with a typed code. The request leaves 2 s after the sign-in.
+    // An e-mail account signs in once more to be deleted. A refused deletion keeps the e-mail sign-in, so the player
+    // deletes it the same way again, and only then is the e-mail sign-in gone.
     {"EmailDelete",
      "DeleteAccount",
      kEmailDelete,
      {"tap btConfirm"},
-     {"tap btDelete", "tap btYes", "retype txRandom IpRandom", "tap btConfirm", "until scene Login",
-      "until popup PopupBoxYes", "tap btYes", "include tests/journeys/steps/email-sign-in.drive",
-      "contains PopupBoxYes/desc Error"},
+     std::vector<std::string>(kEmailDelete.begin() + 3, kEmailDelete.end()) +
+         std::vector<std::string>{"tap btConfirm", "until scene Login", "until popup PopupBoxYes", "tap btYes",
+                                  "include tests/journeys/steps/email-sign-in.drive",
+                                  "contains PopupBoxYes/desc Error"},
      {},
      {"until scene Login"}},
     // A guest links a verified e-mail account from the lobby.

@@ -247,15 +247,14 @@ TEST_F(PlayTime, TheMarksCountFromTheLatestArrival) {
     EXPECT_THAT(Marks(), ElementsAre("playtime_1", "playtime_3", "playtime_1"));
 }
 
-// An e-mail account signs in once more to be deleted: the e-mail user and the stored sign-in go first, and the player
-// on the backend 2 s later, unless the e-mail user could not be deleted.
+// An e-mail account signs in once more to be deleted: the player on the backend goes first, and only then the e-mail
+// user and the stored sign-in, so that a refused deletion loses nothing.
 class EmailDeletion : public GameTest {
 protected:
     EmailDeletion() {
         Play({"include tests/journeys/steps/email-lobby-with-wallet.drive", "tap btSetting", "tap btTabAccount",
               "tap btDelete", "tap btYes", "type emailInputField bloop@example.org", "type pwInputField wobble42"});
     }
-    static bool IsOpen(PopupBoxType type) { return Has(PopupBox::Ins().OpenTypes(), type); }
 };
 
 class RefusesDeletion : public local::LocalAuth {
@@ -266,23 +265,31 @@ public:
     }
 };
 
-TEST_F(EmailDeletion, TheEmailUserAndTheKeysGoBeforeThePlayer) {
-    Play({"tap btConfirm", "wait 1.8"});
+TEST_F(EmailDeletion, ThePlayerGoesFirstAndThenTheEmailSignIn) {
+    Play({"tap btConfirm", "until scene Login", "contains PopupBoxYes/desc has been deleted.", "tap btYes"});
     EXPECT_FALSE(GFirebase::getAuth().CurrentUser().has_value());
     EXPECT_EQ(PlayFabManager::AuthType(), EAuthType::None);
-    EXPECT_TRUE(IsOpen(PopupBoxEmailSigninCheck)) << "no deletion request yet";
-    EXPECT_TRUE(PlayFabManager::IsClientLoggedIn());
-    Play({"until scene Login", "until popup PopupBoxYes", "tap btYes",
-          "include tests/journeys/steps/email-sign-in.drive", "contains PopupBoxYes/desc Error"});
+    Play({"include tests/journeys/steps/email-sign-in.drive", "contains PopupBoxYes/desc Error"});
 }
 
-TEST_F(EmailDeletion, AnEmailUserThatStaysKeepsThePlayerAndSaysSo) {
+TEST_F(EmailDeletion, ARefusedDeletionKeepsTheEmailSignIn) {
+    for (const char* failure : {"code 1000", "transport"}) {
+        Play({Format("fail DeleteAccount {0}", failure), "tap btConfirm", "until popup PopupBoxYes", "tap btYes",
+              "wait 2.5"});
+        EXPECT_EQ(PlayFabManager::AuthType(), EAuthType::FirebaseAuth) << failure;
+        EXPECT_TRUE(GFirebase::getAuth().CurrentUser().has_value()) << failure;
+        Play({"restart", "until scene Lobby", "include tests/journeys/steps/sign-out.drive",
+              "include tests/journeys/steps/email-sign-in.drive", "until scene Lobby", "tap btSetting",
+              "tap btTabAccount", "tap btDelete", "tap btYes", "type emailInputField bloop@example.org",
+              "type pwInputField wobble42"});
+    }
+}
+
+TEST_F(EmailDeletion, AnEmailSignInThatStaysIsToldAfterThePlayerGoes) {
     Services::Provide<FirebaseAuth>(std::make_shared<RefusesDeletion>(driver.GetOptions().engine.userFolder));
-    Play({"tap btConfirm", "wait 2.5", "contains PopupBoxYes/desc could not be deleted", "tap btYes", "wait 1"});
-    EXPECT_FALSE(IsOpen(PopupBoxLoading));
-    EXPECT_TRUE(IsOpen(PopupBoxEmailSigninCheck));
-    EXPECT_TRUE(PlayFabManager::IsClientLoggedIn());
-    EXPECT_EQ(Scenes::ActiveName(), "Lobby");
+    Play({"tap btConfirm", "until scene Login", "contains PopupBoxYes/desc sign-in could not be", "tap btYes"});
+    EXPECT_EQ(PlayFabManager::AuthType(), EAuthType::None);
+    EXPECT_FALSE(PlayFabManager::IsClientLoggedIn());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/system/Application.h"
 #include "platform/system/Services.h"
 #include "strings/Login.h"
+#include "strings/Settings.h"
 
 namespace {
 
@@ -28,7 +29,10 @@ void LoginManager::OnCreate() {
     GFirebase::Ins().Init();
     AudioManager::Ins().Init();
     UserManager::Ins().Init();
-    if (std::exchange(UserManager::Ins().DeleteAccountCheck, false)) Dialogs::Notice(Str::AccountDeleted);
+    if (std::exchange(UserManager::Ins().DeleteAccountCheck, false)) {
+        Dialogs::Notice(std::exchange(UserManager::Ins().deletedEmailUserKept, false) ? Str::EmailUserKept
+                                                                                      : Str::AccountDeleted);
+    }
 }
 
 void LoginManager::OnStart() {

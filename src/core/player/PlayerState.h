@@ -117,6 +117,8 @@ struct ArenaState {
 struct ProcessState {
     std::string deviceIdentifier = "Null";
     bool DeleteAccountCheck = false;
+    // The deleted account's e-mail sign-in could not be deleted with it.
+    bool deletedEmailUserKept = false;
     // From a sign-out until the next arrival in the lobby.
     bool isLogout = false;
     // The player signed out from the settings in this process.

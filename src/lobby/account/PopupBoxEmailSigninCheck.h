@@ -1,12 +1,10 @@
 #pragma once
 
-#include <atomic>
-
 #include "core/popup/PopupBoxBase.h"
 #include "platform/services/FirebaseAuth.h"
 
-// Deletes an e-mail account after a fresh sign-in: first the e-mail user and the stored sign-in, then the player on
-// the backend.
+// Deletes an e-mail account after a fresh sign-in: first the player on the backend, then the e-mail user and the stored
+// sign-in.
 class PopupBoxEmailSigninCheck : public PopupBoxBase {
 public:
     void Build() override;
@@ -14,8 +12,6 @@ public:
 private:
     void OnClickConfirm();
     void OnSignIn(const AuthResult& result);
-    Routine Delete();
-    void OnUserDeleted(const AuthResult& result);
     void GiveUp(ui::Text message);
     void OnClickClose() { CloseSelf(); }
 
@@ -23,6 +19,4 @@ private:
     WIDGET(InputField, pwInputField);
     // A loading popup, because that also keeps the back key from closing the screens halfway through.
     Ref<GameObject> dontTouchPanel;
-    // The service may answer from another thread.
-    std::atomic<bool> deletionFailed_ = false;
 };

@@ -108,7 +108,21 @@ void PopupBoxSetting::OnAccountDeleted(bool success) {
     UserManager::Ins().LoadingSetActive(false);
     if (!success) return;
     UserManager::Ins().DeleteAccountCheck = true;
+    if (PlayFabManager::AuthType() == EAuthType::FirebaseAuth) return DeleteEmailUser();
     LogoutSet();
+}
+
+// The e-mail sign-in of a deleted player, which signed in once more just before. The sign-out that follows clears the
+// keys either way; an e-mail user that stays is told at the sign-in screen.
+void PopupBoxSetting::DeleteEmailUser() {
+    UserManager::Ins().LoadingSetActive(true);
+    GFirebase::getAuth().DeleteCurrentUser(Bind(this, [this](const AuthResult& result) {
+        if (result.status == AuthStatus::Canceled) Log::Error("DeleteAsync was canceled.");
+        if (result.status == AuthStatus::Faulted) Log::Error("DeleteAsync encountered an error: {0}", result.error);
+        UserManager::Ins().deletedEmailUserKept = result.status != AuthStatus::Succeeded;
+        UserManager::Ins().LoadingSetActive(false);
+        LogoutSet();
+    }));
 }
 
 // The login scene is loaded without the loading scene, so the popups are closed here. Signing out of the backend

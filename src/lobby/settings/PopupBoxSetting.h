@@ -41,6 +41,7 @@ private:
     static void OnClickSendMail();
     void OnClickLogout();
     void OnAccountDeleted(bool success);
+    void DeleteEmailUser();
     void LogoutSet();
     void OnClickClose() { CloseSelf(); }
 
