@@ -107,17 +107,36 @@ TEST_F(TokenScreens, ATypedWalletIdIsCheckedAndShownAsTyped) {
     EXPECT_FALSE(IsOpen(PopupBoxLoading));
 }
 
-TEST_F(TokenScreens, AnEmptyWalletIsToldSoAndAsksForNoKey) {
+// A shortage at the confirmation is only logged: the marker tells the player, no notice opens and no key is asked
+// for, and with a balance of exactly 0 an exchange of nothing asks for no key either.
+TEST_F(TokenScreens, AShortageShowsOnlyTheMarkerAndAsksForNoKey) {
     dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([](local::Context& context) {
         local::Ledger ledger(context);
         const std::string& wallet = UserManager::Ins().walletAccountID;
         ledger.Debit(wallet, ledger.Balance(wallet));
     });
-    Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "expect PopupBoxExchange/txTokenCount 0",
-          "tap btTokenToSlimeStone", "until popup PopupBoxExchangeTrade", "tap objMax", "until visible objCantChanged",
-          "tap objOnclickConfirm", "contains desc doesn't hold enough Vemo", "tap btYes"});
-    EXPECT_FALSE(IsOpen(PopupBoxBuyNFTNemonic));
-    EXPECT_TRUE(IsOpen(PopupBoxExchangeTrade));
+    Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange",
+          "expect PopupBoxExchange/txTokenCount 0"});
+    for (const char* direction : {"btTokenToOri", "btTokenToSlimeStone"}) {
+        SCOPED_TRACE(direction);
+        Play({Format("tap {0}", direction), "until popup PopupBoxExchangeTrade", "until visible objCantChanged 0"});
+        for (const char* count : {"expect txTokenCount 1", "tap objMax"}) {
+            Play({count, "tap objOnclickConfirm", "wait 1"});
+            EXPECT_FALSE(IsOpen(PopupBoxYes)) << count;
+            EXPECT_FALSE(IsOpen(PopupBoxBuyNFTNemonic)) << count;
+            EXPECT_TRUE(IsOpen(PopupBoxExchangeTrade)) << count;
+        }
+        Play({"back", "until gone PopupBoxExchangeTrade"});
+    }
+}
+
+// The daily cap is the backend's to judge: a total the screen holds at the cap still sends the exchange, and the
+// backend, whose own count is lower, grants it.
+TEST_F(TokenScreens, TheBackendJudgesTheDailyCapOfDarazadezu) {
+    Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "wait 0.5"});
+    PlayFabManager::Ins().OnGetExchangeCountAck.Publish(TitleTable<ConstValue>().front().ExchangeDailyMaxCount);
+    Play({"tap PopupBoxExchange/btExchange", "until popup PopupBoxExchangeTrade", "tap objOnclickConfirm",
+          "until popup PopupBoxExcangeSuccess", "tap btOk", "expect txTokenCount 1,001"});
 }
 
 // Without slime stones Max gives a count of 0, and the exchange of nothing is not sent.

@@ -237,42 +237,28 @@ void PopupBoxExchangeTrade::OnFixedStep() {
     }
 }
 
-// A shortage is told plainly and nothing is sent; the backend would refuse it all the same.
+// A shortage is only logged and nothing is sent: the marker already tells the player, as the count cannot pass a
+// balance by any other way. The daily caps are the backend's to judge.
 void PopupBoxExchangeTrade::ExChangeToken() {
     const ExchangeRules::Limits limits = Limits();
     const int count = iChangeTokenCount;
     switch (param->changeType) {
         case OriToToken:
-            if (limits.Darazadezu(count) > limits.darazadezu) {
-                Log::Error("오리할콘이 부족합니다.");
-                Dialogs::Notice(Str::ServerNotEnoughDarazadezu);
-            } else if (limits.allowanceLeft < count || limits.capLeft < count) {
-                Log::Error("토큰 변경 가능 개수를 초과하였습니다.");
-                Dialogs::Notice(Str::ServerDailyLimitReached);
-            } else if (limits.darazadezu < UserManager::Ins().TokenInfoJsonForExchange.ExchangeRatio) {
+            if (limits.Darazadezu(count) > limits.darazadezu) return Log::Error("오리할콘이 부족합니다.");
+            if (limits.allowanceLeft < count) return Log::Error("토큰 변경 가능 개수를 초과하였습니다.");
+            if (limits.darazadezu < UserManager::Ins().TokenInfoJsonForExchange.ExchangeRatio) {
                 Dialogs::Notice(Str::ExchangeNeedsDarazadezu);
-            } else {
-                SendAfterSessionCheck(true);
+                return;
             }
-            return;
+            return SendAfterSessionCheck(true);
         case SlimeStoneToToken:
-            if (count == 0) return;
-            if (limits.slimeStones < count) {
-                Log::Error("슬라임 스톤이 부족합니다.");
-                Dialogs::Notice(Str::ServerNotEnoughSlimeStones);
-            } else if (limits.capLeft < count) {
-                Dialogs::Notice(Str::SlimeStoneCapReached);
-            } else {
-                SendAfterSessionCheck(false);
-            }
+            if (limits.slimeStones < count) return Log::Error("슬라임 스톤이 부족합니다.");
+            if (count != 0) SendAfterSessionCheck(false);
             return;
         case TokenToOri:
         case TokenToSlimeStone: {
-            if (limits.tokens < count || UserManager::Ins().VemoTokenCount <= 0) {
-                Log::Error("토큰이 부족합니다.");
-                Dialogs::Notice(Str::ServerNotEnoughTokens);
-                return;
-            }
+            if (limits.tokens < count) return Log::Error("토큰이 부족합니다.");
+            if (UserManager::Ins().VemoTokenCount == 0) return;
             const auto key = MakeParam<PopupBoxBuyNFTNemonicParam>(PopupCanvasType::Popup_Top, true);
             key->tokenCount = count;
             key->tokenExchangeType = param->changeType;
