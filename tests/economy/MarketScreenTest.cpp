@@ -38,6 +38,12 @@ TEST_F(MarketScreen, AFailedOrEmptyAnswerLiftsTheBlockAndShowsAnEmptyList) {
     Play({"until visible nftMarketSlimeList/Empty 1", "tap tabLimited", "until visible objLock"});
 }
 
+// The limited panel comes forward by itself when the block lifts, 2 s after the lists arrived.
+TEST_F(MarketScreen, TheLimitedPanelComesForwardAsTheBlockLifts) {
+    Play({"tap btNFTMarket", "until popup PopupBoxSlimeHIden", "wait 1.5", "until visible dontTouchPanel 0",
+          "until hidden objLimited 0", "until hidden dontTouchPanel 1", "until visible objLimited 0"});
+}
+
 // The touch block of the market and of the collection stays until their lists have settled, but it darkens the screen
 // only while the backend's answer is awaited: an answer at once shows no dark cover.
 TEST_F(MarketScreen, TheTouchBlockDimsOnlyWhileTheAnswerIsAwaited) {

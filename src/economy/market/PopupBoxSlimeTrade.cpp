@@ -105,17 +105,21 @@ void PopupBoxSlimeTrade::OnLimitedList(const std::vector<NFTData>& list) {
     NFTLimitedSlimeList->UpdateList(list);
     OnClickFilterApply();
     if (list.empty() || sellTodayList.empty()) return Unblock(0);
-    Unblock(kUnblockSeconds);
-    // The limited panel comes forward with its list rather than when the block lifts, so that the screen does not
-    // change by itself while the player looks at it.
-    if (std::exchange(checkFirstOpen, false)) tabControl->OnClickTab(ESlimeMarketButton::Limited);
+    // The limited panel comes forward the first time, as the block lifts; until then the block keeps taps off the
+    // screen.
+    Unblock(kUnblockSeconds, [this] {
+        if (std::exchange(checkFirstOpen, false)) tabControl->OnClickTab(ESlimeMarketButton::Limited);
+    });
 }
 
-void PopupBoxSlimeTrade::Unblock(double afterSeconds) {
+void PopupBoxSlimeTrade::Unblock(double afterSeconds, std::function<void()> then) {
     unblock_.Stop();
     objWaiting->SetActive(false);
     if (afterSeconds <= 0) return dontTouchPanel->SetActive(false);
-    unblock_ = After(afterSeconds, [this] { dontTouchPanel->SetActive(false); });
+    unblock_ = After(afterSeconds, [this, then = std::move(then)] {
+        dontTouchPanel->SetActive(false);
+        if (then) then();
+    });
 }
 
 void PopupBoxSlimeTrade::ShowOnSaleCount() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/popup/PopupBoxBase.h"
 #include "economy/market/MarketFilters.h"
 #include "economy/market/NFTBUY_Effect.h"
@@ -48,7 +50,7 @@ private:
     void OnBuyAnswer(bool success);
     void OnFinishAnim(bool finished);
     // The lists stand: the dimming ends at once, and the touch block after that many seconds.
-    void Unblock(double afterSeconds);
+    void Unblock(double afterSeconds, std::function<void()> then = {});
     void ShowOnSaleCount();
 
     WIDGET(NFTMarketSlimeListScrollView, nftMarketSlimeList);
