@@ -96,11 +96,11 @@ TEST_F(MarketScreen, TheSaleClocksReadTheWindowAgainOnANewDay) {
 
 TEST_F(MarketScreen, FiltersSortsAndResets) {
     OpenMarket();
-    Play({"tap tabMarket", "tap Grade4", "tap btApply", "expect Cell[0]/txNumber #581"});
-    Play({"tap DDmarket", "tap Option3", "expect Cell[0]/txNumber #600"});
-    Play({"tap btReset", "expect DDmarket/Caption Lowest Price", "expect Cell[0]/txNumber #5"});
+    Play({"tap tabMarket", "tap Grade4", "tap btApply", "expect Cell[0]/txNumber 581"});
+    Play({"tap DDmarket", "tap Option3", "expect Cell[0]/txNumber 600"});
+    Play({"tap btReset", "expect DDmarket/Caption Lowest Price", "expect Cell[0]/txNumber 5"});
     // The sort goes back with the dropdown, so that a filter applied after the reset keeps the order it shows.
-    Play({"tap Grade1", "tap btApply", "expect Cell[0]/txNumber #5"});
+    Play({"tap Grade1", "tap btApply", "expect Cell[0]/txNumber 5"});
 }
 
 // A sale card's serial stands on the plate of its class and is outlined in that class's colour.
@@ -222,7 +222,7 @@ TEST_F(MarketScreen, APurchasePlaysTheEffectReloadsTheSaleAndFillsTheCollection)
     EXPECT_FALSE(Has(Serials(UserManager::Ins().todayNFTSellLists), 5));
 
     Play({"back", "until gone PopupBoxSlimeHIden", "tap btCollection", "until popup PopupBoxSlimeCollection",
-          "until hidden dontTouchPanel 5", "expect txUID #5", "tap btDetail", "until visible slimeInfo"});
+          "until hidden dontTouchPanel 5", "expect txUID 5", "tap btDetail", "until visible slimeInfo"});
 }
 
 // The balance is left at just the cheapest price.

@@ -180,7 +180,7 @@ void PopupBoxSlimeCollection::InitSlimeSlot() {
     if (!curData) return;
     const NFTProperties& nft = curData->metaData->properties;
     ImgSlime->Init(nft);
-    txUID->SetText(Format("#{0}", nft.uid));
+    txUID->SetText(std::to_string(nft.uid));
     txSkillDes->SetText(SkillInfo(nft).Description());
     stats->Init(nft.stats);
 }

@@ -28,7 +28,7 @@ void NFTCardBase::ShowItem(const NFTData& item) {
     _nftData = item;
     const NFTProperties& nft = item.metaData->properties;
     slimeImageSet->Init(nft);
-    txNumber->SetText(Format("#{0}", item.nftID));
+    txNumber->SetText(std::to_string(item.nftID));
     imgNumber->SetSprite(ui::Skin("Button", SlimeLook::ClassTone(nft.property)));
     imgClass->SetSprite(SlimeLook::ClassBadge(nft.property));
     if (card_) ui::NodeBase{card_.Get()}.SetBackground(ui::Skin("Card", SlimeLook::GradeTone(nft.grade)));
