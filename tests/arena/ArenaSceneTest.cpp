@@ -1,11 +1,13 @@
 #include "arena/battle/ArenaBuffContent.h"
 #include "arena/battle/ArenaDamageText.h"
 #include "arena/battle/ArenaModeManager.h"
+#include "arena/battle/ArenaSlime.h"
 #include "arena/battle/PSpriteRenderCopy.h"
 #include "core/player/UserManager.h"
 #include "core/scenes/LoadManager.h"
 #include "driver/Finder.h"
 #include "platform/Engine.h"
+#include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/TextMesh.h"
 #include "platform/text/Markup.h"
 #include "platform/ui/Image.h"
@@ -140,6 +142,43 @@ TEST_F(ArenaScene, ShowingNumbersNeverCoverEachOtherOrAnHpFigure) {
         }
     }
     EXPECT_GE(mostShown, 8U);
+}
+
+// Where a sprite in the world is drawn.
+Rect Drawn(const SpriteRenderer& sprite) {
+    const Vec2 size = sprite.size.value_or(Vec2{}) * sprite.Host().Scale().XY();
+    return {sprite.Host().Position().XY() - size / 2, size};
+}
+
+// Five slimes a side with every status on the front ones: no slime's icons cover another slime's bars, at the
+// closest spawn points too, whichever statuses show.
+TEST_F(ArenaScene, StatusIconsStayClearOfTheNeighboursBars) {
+    Play({"arena battle largest 5", "wait 1.2", "arena calm", "arena cast theirs 0 13 10", "arena cast theirs 1 14 10",
+          "arena cast theirs 2 15 10", "arena cast theirs 1 17 5"});
+    size_t mostIcons = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        if (frame == 90) Play({"arena cast theirs 0 16 10"});
+        driver.GetEngine().RunFrame();
+        std::vector<std::pair<const GameObject*, Rect>> bars;
+        std::vector<std::pair<const GameObject*, Rect>> icons;
+        for (ArenaSlime* slime : GameObject::Find("ArenaField")->GetAllInChildren<ArenaSlime>()) {
+            const GameObject& host = slime->Host();
+            if (!host.IsActiveInTree()) continue;
+            for (SpriteRenderer* sprite : host.FindChild("objHud")->GetAllInChildren<SpriteRenderer>()) {
+                if (sprite->Host().IsActiveInTree()) bars.emplace_back(&host, Drawn(*sprite));
+            }
+            std::vector<Rect> shown;
+            host.GetInChildren<ArenaBuffContent>()->Reach(shown);
+            for (const Rect& icon : shown) icons.emplace_back(&host, icon);
+        }
+        mostIcons = std::max(mostIcons, icons.size());
+        for (const auto& [owner, icon] : icons) {
+            for (const auto& [other, bar] : bars) {
+                if (owner != other) ASSERT_FALSE(Overlap(icon, bar)) << owner->name << " over " << other->name;
+            }
+        }
+    }
+    EXPECT_GE(mostIcons, 4U);
 }
 
 // A skill lifts its caster and the slimes it hits above the dimmed field, and keeps every bar above them; the parts of

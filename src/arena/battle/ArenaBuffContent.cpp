@@ -52,18 +52,18 @@ GameObject& ArenaBuffContent::Create(GameObject& parent) {
 }
 
 void ArenaBuffContent::Show(const ArenaStatusRow& row) {
-    // The shown icons stack without gaps, the column centred on the row's place.
+    // The shown icons line up without gaps, the row centred on its place.
     const auto count = float(std::ranges::count_if(
         kShown, [&](BuffDeBuffType type) { return icons_[size_t(type)] && row.icons[size_t(type)].shown; }));
-    float y = (count - 1) * (kIconSize + kIconGap) / 2;
+    float x = -(count - 1) * (kIconSize + kIconGap) / 2;
     for (const BuffDeBuffType type : kShown) {
         const auto slot = size_t(type);
         const ArenaStatusRow::Icon& icon = row.icons[slot];
         if (!icons_[slot]) continue;
         icons_[slot]->SetActive(icon.shown);
         if (!icon.shown) continue;
-        icons_[slot]->localPosition = {0, y, 0};
-        y -= kIconSize + kIconGap;
+        icons_[slot]->localPosition = {x, 0, 0};
+        x += kIconSize + kIconGap;
         if (fills_[slot]) fills_[slot]->fill.amount = icon.Fill();
     }
     shown_ = row;

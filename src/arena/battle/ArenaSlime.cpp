@@ -22,10 +22,10 @@ constexpr Vec2 kAttackBarSize{kBarSize.x, 0.06f};
 constexpr float kShieldPlace = 0.3f;
 constexpr Vec2 kShieldSize{kBarSize.x, 0.2f};
 constexpr float kShieldFontSize = 17;
-// The status row stands beside the hit box, behind the slime as it faces the other side.
-constexpr float kStatusAside = 2;
-constexpr float kStatusReach = 9;
 constexpr float kHudHeight = 2.05f;
+// The status icons stand in a row just under the slime's own bars, on the top of its body: the spawn points lie too
+// close together for a row beside the slime or over its bars to miss the neighbours' bodies and bars.
+constexpr float kStatusPlace = kAttackBarPlace - kAttackBarSize.y / 2 - kBarBorder - 0.23f;
 constexpr double kHudDelay = 0.8;
 // The statuses that also show on the body, drawn in front of it.
 constexpr std::array kOverlays{BuffDeBuffType::Burn, BuffDeBuffType::Freeze, BuffDeBuffType::Mabi,
@@ -97,11 +97,7 @@ ArenaSlime& ArenaSlime::Create(GameObject& parent, const ArenaFighter& fighter) 
     view.shieldBar = view.MakeBar("shiledSliderBar", "UI/Kit/BarBlue", {0, kShieldPlace}, kShieldSize, kShieldFontSize);
     view.shieldBar.fill->Host().Parent()->SetActive(false);
     GameObject& row = ArenaBuffContent::Create(object);
-    const Vec3 hitBox = view.HitPoint() - object.Position();
-    row.localPosition = hitBox + Vec3{fighter.IsPlayer() ? -kStatusAside : kStatusAside, 0, 0};
-    // At the outer spawn points the row stays on the sand rather than at the screen's edge.
-    const float x = object.Position().x + row.localPosition.x;
-    row.localPosition.x += std::clamp(x, -kStatusReach, kStatusReach) - x;
+    row.localPosition = {0, kHudHeight + kStatusPlace, 0};
     view.arenaBuffContent = row.Require<ArenaBuffContent>();
     view.objParentDamageText = object.AddChild("objParentDamageText", {0.3f, 1.2f, 0});
     // The fighters spring onto the sand one after the other.
