@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "arena/battle/ArenaDamageText.h"
+#include "platform/base/Time.h"
+#include "platform/graphics/TextMesh.h"
 #include "platform/scene/GameObject.h"
 #include "support/CoreTest.h"
 
@@ -64,6 +66,30 @@ TEST_F(ArenaDamageTextTest, WithoutRoomTheOldestNumberMakesWay) {
     EXPECT_TRUE(second.isUsing());
     EXPECT_TRUE(third.isUsing());
     ExpectApart();
+}
+
+// At every speed a number rises its whole way and fades out over the battle second it lives, and is gone after it.
+TEST_F(ArenaDamageTextTest, ANumberFadesOutAsItsLifeEnds) {
+    for (const float speed : {1.f, 1.5f, 2.f}) {
+        Time::SetScale(speed);
+        ArenaDamageText& text = Show(42);
+        const GameObject& number = *text.Host().FindChild("Number");
+        const TextMesh& mesh = *number.Get<TextMesh>();
+        float lastAlpha = 1;
+        float lastY = 0;
+        double shown = 0;
+        while (text.isUsing() && shown < 2) {
+            lastAlpha = mesh.color.a;
+            lastY = number.localPosition.y;
+            engine->RunFrame();
+            shown += Time::Delta() * speed;
+        }
+        EXPECT_FALSE(text.isUsing()) << speed;
+        EXPECT_NEAR(shown, text.isLiveDuration, 0.05) << speed;
+        EXPECT_LT(lastAlpha, 0.15f) << speed;
+        EXPECT_GT(lastY, ArenaDamageText::kRise * 0.95f) << speed;
+    }
+    Time::SetScale(1);
 }
 
 }  // namespace

@@ -114,7 +114,11 @@ void ArenaDamageText::Init(std::string text, PDamageType type) {
     serial_ = nextSerial++;
     objCri->SetActive(type == PDamageType::Critical);
     hide_.Stop();
-    hide_ = After(isLiveDuration / UserManager::timeScale(), [this] { Host().SetActive(false); });
+    // The rise, which lasts a game second, runs on the same clock as the number's life, so that it fades out just as
+    // the number goes, at every speed.
+    const double life = isLiveDuration / UserManager::timeScale();
+    Host().Require<Animator>().speed = float(1 / life);
+    hide_ = After(life, [this] { Host().SetActive(false); });
     txDamage->text = std::move(text);
     txDamage->style.size = type == PDamageType::Critical ? kCriticalFontSize : kFontSize;
     // The entry's colour tints the number, over its gradient from top to bottom.
