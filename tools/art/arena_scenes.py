@@ -228,4 +228,6 @@ def generate():
     write("Arena/Backdrop", WIDTH, HEIGHT, battle())
     write("Arena/LobbyBackdrop", WIDTH, HEIGHT, lobby())
     write_around("Arena/Shadow", 220, 60, shadow(0, 0, 106, 26))
+    # A plain square that the battle tints and stretches over the field to dim it under a skill.
+    write("Arena/Dim", 16, 16, rect(0, 0, 16, 16, 0, WHITE, 0))
     write_around("Arena/TorchFlame", 200, 200, torch_flame(), origin=(100, 150))

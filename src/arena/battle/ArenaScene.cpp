@@ -44,9 +44,10 @@ ArenaModeManager& BuildArenaScene() {
     BuildBackdrop();
     GameObject& field = GameObject::Create("ArenaField");
     GameObject& dim = GameObject::Create("skillBGCanvas");
-    SpriteRenderer& shade = AddSprite(dim, "Shade", "Arena/Shadow", {}, -1, SortingLayer::Effects);
+    // An even shade over the whole field, under the lifted bodies and the bars.
+    SpriteRenderer& shade = AddSprite(dim, "Shade", "Arena/Dim", {}, -1, SortingLayer::Effects);
     shade.size = Vec2{34, 22};
-    shade.color = Palette::Ink.WithAlpha(0.55f);
+    shade.color = Palette::Ink.WithAlpha(0.5f);
     dim.SetActive(false);
     auto& manager = ui::Root<ArenaModeManager>(ArenaModeManager::kObjectName);
     manager.objField = field;
@@ -58,5 +59,5 @@ ArenaModeManager& BuildArenaScene() {
 }
 
 std::vector<std::string> ArenaSceneArt() {
-    return {"Arena/Backdrop"};
+    return {"Arena/Backdrop", "Arena/Dim"};
 }
