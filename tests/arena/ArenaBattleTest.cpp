@@ -361,6 +361,25 @@ TEST_F(ArenaBattleTest, StatusEffectsLoopWhileTheStatusRuns) {
         battle->view = nullptr;
     }
 
+    // A burn whose last tick knocks the slime out still ends: the flames stop looping and the slime is no longer
+    // burning.
+    {
+        skills = {Row(13, 1, 2, 100)};
+        skills[0].DebuffDR = 2;
+        Start({Slime(1, 1000, 3, 13, 1)}, {Slime(2, 1000), Slime(3, 1000)});
+        Mine(0).isDie = true;
+        StatusEffects view;
+        battle->view = &view;
+        Theirs(0).hurtBox.SkillAttacked(Cast(Mine(0), 13));
+        battle->Step(0.01f);
+        Theirs(0).hurtBox.iSlimeHeal = 20;
+        Run(3);
+        EXPECT_TRUE(Theirs(0).isDie);
+        EXPECT_FALSE(Theirs(0).hurtBox.isBurn);
+        EXPECT_THAT(view.calls, ElementsAre("burn on 2", "burn off 2"));
+        battle->view = nullptr;
+    }
+
     skills = {Row(15, 1, 2, 1)};
     skills[0].DebuffProb = 100;
     skills[0].DebuffDR = 1;

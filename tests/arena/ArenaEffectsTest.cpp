@@ -39,6 +39,17 @@ TEST_F(ArenaEffectsTest, AnEffectStaysWhileItLoops) {
         hit->Require<FxDestroyParticleSystem>().particleSystem.begin(), Ref<ParticleSystem>());
     hit->Require<FxDestroyParticleSystem>().LoopOn();
     EXPECT_FALSE(hit->Require<FxDestroyParticleSystem>().particleSystem[1]->settings.loop);
+
+    // An effect without particle systems is left as it was by either switch.
+    GameObject& plain = fighter.AddChild("Plain");
+    auto& none = plain.Add<FxDestroyParticleSystem>();
+    none.LoopOn();
+    EXPECT_FALSE(none.Looping());
+    none.ClearAfter(0.5f);
+    none.LoopOn();
+    Ref<GameObject> kept = plain;
+    Run(0.7f);
+    EXPECT_FALSE(kept);
 }
 
 // A flying effect that hides on contact is gone as it arrives; one that bursts stays a moment. The fire strike keeps

@@ -83,6 +83,7 @@ void FxDestroyParticleSystem::ClearAfter(float seconds) {
 }
 
 void FxDestroyParticleSystem::LoopOn() {
+    if (particleSystem.empty()) return;
     looping_ = true;
     clear_.Stop();
     for (const Ref<ParticleSystem>& system : particleSystem) {
@@ -93,6 +94,7 @@ void FxDestroyParticleSystem::LoopOn() {
 }
 
 void FxDestroyParticleSystem::LoopOff() {
+    if (particleSystem.empty()) return;
     looping_ = false;
     for (const Ref<ParticleSystem>& system : particleSystem) {
         if (!system) break;

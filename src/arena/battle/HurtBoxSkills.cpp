@@ -127,14 +127,14 @@ void HurtBox::SkillAttack(ArenaSlimeSkill skill) {
 }
 
 void HurtBox::Burn(int length, int tick) {
-    if (arenaSlime.isDie || battle.isGameOver) return;
     if (tick == 0) {
+        if (arenaSlime.isDie || battle.isGameOver) return;
         isBurn = true;
         arenaBuffContent.OnBuffDebuffContent(BuffDeBuffType::Burn, length, 0);
         if (battle.view) battle.view->OnBurnEffect(arenaSlime, true);
     }
     if (tick >= length) {
-        // A burn of no ticks ends as it starts.
+        // A burn of no ticks ends as it starts, and one whose last tick knocks the slime out ends all the same.
         if (battle.view) battle.view->OnBurnEffect(arenaSlime, false);
         isBurn = false;
         return;
