@@ -52,10 +52,17 @@ void SkillContent::Init(const ArenaFighter& fighter, Sprite icon) {
 }
 
 void SkillContent::Sync() {
-    if (!fighter_ || stopCoroutain) return;
+    if (!fighter_ || dead_) return;
     const ArenaFighter& f = *fighter_;
-    if (f.isDie || f.battle.ended) {
+    // Only a slime that has died shows the cover; one that lives to the end keeps its face with both fills full. A
+    // slime can still fall to a shot in flight after a surrender.
+    if (f.isDie) {
         SlimeIsDie();
+        return;
+    }
+    if (stopCoroutain) return;
+    if (f.battle.ended) {
+        StopCountdowns();
         return;
     }
     imgNormalAttackfill->SetValue(f.attackWaitTime > 0 ? f.attackCounter / f.attackWaitTime : 0, false);
@@ -72,8 +79,13 @@ void SkillContent::Sync() {
 }
 
 void SkillContent::SlimeIsDie() {
-    stopCoroutain = true;
+    dead_ = true;
     objDead->SetActive(true);
+    StopCountdowns();
+}
+
+void SkillContent::StopCountdowns() {
+    stopCoroutain = true;
     objSkillEffect->SetActive(false);
     imgSkillfill->fill.amount = 1;
     imgNormalAttackfill->SetValue(1, false);

@@ -18,8 +18,12 @@ public:
     void SlimeIsDie();
 
 private:
+    // Both fills full, no glow and no seconds, as at the battle's end.
+    void StopCountdowns();
+
     const ArenaFighter* fighter_ = nullptr;
     bool stopCoroutain = false;
+    bool dead_ = false;
 
     Ref<ArenaNFTSlimeContent> objSlimeContent;
     WIDGET(Image, imgSkill);
