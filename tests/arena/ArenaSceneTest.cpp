@@ -10,8 +10,10 @@
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/TextMesh.h"
 #include "platform/text/Markup.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Theme.h"
 #include "support/GameTest.h"
 
@@ -265,6 +267,79 @@ TEST_F(ArenaScene, TheSkillIconLightsUpAsTheCooldownRuns) {
     Play({"wait 1"});
     ASSERT_TRUE(battle.ended);
     EXPECT_FLOAT_EQ(fill(), 1);
+}
+
+// What the card of the player's slime `index` shows: the skull, the skill fill, the attack fill and the seconds.
+struct CardLook {
+    bool skull;
+    float skill;
+    float attack;
+    std::string seconds;
+};
+CardLook CardOf(int index) {
+    const std::string card = "SkillContent[" + std::to_string(index) + "]/";
+    const auto part = [&](const char* name) { return Finder::Find(card + name).at(0); };
+    return {!Finder::Find(card + "objDead").empty(), part("imgSkillfill")->Require<Image>().fill.amount,
+            part("imgNormalAttackfill")->Require<Slider>().Value(),
+            part("txSkillCoolCount")->Require<Label>().GetText()};
+}
+
+// After a knock-out win only the slime that fell shows the skull; the living ones keep their faces, with both fills
+// full and no seconds, in the battle and behind the result.
+TEST_F(ArenaScene, AfterAKnockOutOnlyTheFallenSlimesCardShowsTheSkull) {
+    Play({"arena battle 0 3", "wait 1.5"});
+    ArenaBattle& battle = *GameObject::Find(ArenaModeManager::kObjectName)->Require<ArenaModeManager>().Battle();
+    ASSERT_EQ(battle.teams[0].fighters.size(), 3U);
+    ASSERT_FALSE(CardOf(0).skull);
+    ASSERT_FALSE(CardOf(0).seconds.empty());
+    battle.teams[0].fighters[2]->hurtBox.OnHitDamage(1e9, PDamageType::Normal);
+    Play({"wait 0.1"});
+    EXPECT_TRUE(CardOf(2).skull);
+    for (const auto& rival : battle.teams[1].fighters) rival->hurtBox.OnHitDamage(1e9, PDamageType::Normal);
+    Play({"wait 0.1"});
+    ASSERT_EQ(battle.arenaBattleResult, EArenaBattleResult::Win);
+    for (const bool result : {false, true}) {
+        if (result) Play({"until popup PopupBoxArenaResult 30"});
+        for (int index = 0; index < 3; ++index) {
+            const CardLook look = CardOf(index);
+            EXPECT_EQ(look.skull, index == 2) << index << (result ? " behind the result" : "");
+            EXPECT_FLOAT_EQ(look.skill, 1) << index;
+            EXPECT_FLOAT_EQ(look.attack, 1) << index;
+            EXPECT_EQ(look.seconds, "") << index;
+        }
+    }
+}
+
+// A surrender stops the living slimes' cards without the skull, and one that falls in the two seconds before the
+// report still gets it.
+TEST_F(ArenaScene, ASlimeThatFallsAfterASurrenderStillShowsTheSkull) {
+    ArenaBattle& battle = Enter(Quick("Bloop", 2), Quick("Rival", 1));
+    Play({"wait 1.5"});
+    battle.surrenderLock = 0;
+    battle.Surrender();
+    Play({"wait 0.1"});
+    EXPECT_FALSE(CardOf(0).skull);
+    EXPECT_FALSE(CardOf(1).skull);
+    EXPECT_EQ(CardOf(0).seconds, "");
+    battle.teams[0].fighters[1]->hurtBox.OnHitDamage(1e9, PDamageType::Normal);
+    Play({"wait 0.1"});
+    EXPECT_FALSE(CardOf(0).skull);
+    EXPECT_TRUE(CardOf(1).skull);
+}
+
+// While the surrender lock runs the give-up button is dimmed and refuses taps, and the bar of the lock keeps off its
+// label; once the lock has run out the button is live and the bar gone.
+TEST_F(ArenaScene, TheLockedGiveUpButtonStaysReadable) {
+    Enter(Quick("Bloop", 2), Quick("Rival", 2));
+    Play({"wait 5"});
+    GameObject& button = *Finder::Find("btSurrend").at(0);
+    const std::vector<GameObject*> lock = Finder::Find("btSurrend/noTouchSurrend");
+    ASSERT_EQ(lock.size(), 1U);
+    EXPECT_FALSE(button.Require<Button>().IsInteractable());
+    EXPECT_FALSE(Overlap(Finder::ScreenRect(*lock[0]), Finder::ScreenRect(button.GetInChildren<Label>()->Host())));
+    Play({"wait 5.5"});
+    EXPECT_TRUE(button.Require<Button>().IsInteractable());
+    EXPECT_TRUE(Finder::Find("btSurrend/noTouchSurrend").empty());
 }
 
 }  // namespace

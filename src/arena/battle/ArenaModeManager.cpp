@@ -50,14 +50,17 @@ ui::Node ArenaModeManager::Controls() {
                                    .Icon("UI/Icon/Skull", 44)
                                    .Small()
                                    .OnClick(this, &ArenaModeManager::OnClickSurrend);
-    // Takes the taps meant for the button while the lock runs.
+    // While the lock runs the button is dimmed and refuses taps, and what is left of the lock runs down along its
+    // foot, so the button itself stays whole and readable.
     surrender.Add(ui::Image(ui::Skin("Button", Tone::Muted))
                       .Stretch()
-                      .Color(Palette::Ink.WithAlpha(0.6f))
+                      .Color(Palette::Ink)
                       .Bind(noTouchSurrend)
                       .Filled(FillMode::Horizontal)
-                      .Overlay()
-                      .BlockInput());
+                      .At(Anchor::Bottom, {0, -7})
+                      .FillX()
+                      .Margin(24, 0, 24, 0)
+                      .Height(7));
     return ui::Row({
                        ui::Button(btPause)
                            .Tone(Tone::Blue)
@@ -246,6 +249,7 @@ void ArenaModeManager::SyncHud() {
     const float lock = std::max(battle->surrenderLock, 0.f) / ArenaBattle::kSurrenderLock;
     noTouchSurrend->fill.amount = lock;
     noTouchSurrend->Host().SetActive(lock > 0);
+    btSurrend->SetInteractable(lock <= 0);
     if (skillBGCanvas) skillBGCanvas->SetActive(battle->skillBG && !battle->isGameOver);
 }
 
