@@ -130,13 +130,15 @@ TEST_F(TokenScreens, AShortageShowsOnlyTheMarkerAndAsksForNoKey) {
     }
 }
 
-// The daily cap is the backend's to judge: a total the screen holds at the cap still sends the exchange, and the
-// backend, whose own count is lower, grants it.
+// The daily cap is the backend's to judge: a total the screen holds at the cap shows the marker but bounds no count,
+// and still sends the exchange, which the backend, whose own count is lower, grants.
 TEST_F(TokenScreens, TheBackendJudgesTheDailyCapOfDarazadezu) {
     Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "wait 0.5"});
     PlayFabManager::Ins().OnGetExchangeCountAck.Publish(TitleTable<ConstValue>().front().ExchangeDailyMaxCount);
-    Play({"tap PopupBoxExchange/btExchange", "until popup PopupBoxExchangeTrade", "tap objOnclickConfirm",
-          "until popup PopupBoxExcangeSuccess", "tap btOk", "expect txTokenCount 1,001"});
+    Play({"tap PopupBoxExchange/btExchange", "until popup PopupBoxExchangeTrade", "until visible objCantChanged 0",
+          "tap btPlus", "expect PopupBoxExchangeTrade/txTokenCount 2", "until visible objCantChanged 0",
+          "tap objOnclickConfirm", "until popup PopupBoxExcangeSuccess", "tap btOk",
+          "expect PopupBoxExchange/txTokenCount 1,002"});
 }
 
 // Without slime stones Max gives a count of 0, and the exchange of nothing is not sent.

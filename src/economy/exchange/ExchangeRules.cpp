@@ -25,11 +25,16 @@ Allowance AllowanceFor(const std::vector<int>& serials, const std::vector<NFTMet
     return {row == table.end() ? ExchangeTokenCount{} : *row, holdsNft};
 }
 
+// Every count keeps within the day's cap of slime stones. The day's cap of Darazadezu bounds no count: the marker only
+// asks that some of it is left, and the backend judges the rest.
 bool Limits::Allows(int64_t count) const {
+    return CanStepTo(count) && (type != ETokenExchangeType::OriToToken || capLeft >= 1);
+}
+
+bool Limits::CanStepTo(int64_t count) const {
     if (count < 1) return false;
     switch (type) {
-        case ETokenExchangeType::OriToToken:
-            return Darazadezu(count) <= darazadezu && count <= allowanceLeft && count <= capLeft;
+        case ETokenExchangeType::OriToToken: return Darazadezu(count) <= darazadezu && count <= allowanceLeft;
         case ETokenExchangeType::SlimeStoneToToken: return count <= slimeStones && count <= capLeft;
         case ETokenExchangeType::TokenToOri:
         case ETokenExchangeType::TokenToSlimeStone: return count <= tokens;
@@ -41,9 +46,7 @@ bool Limits::Allows(int64_t count) const {
 int64_t Limits::Max() const {
     int64_t most = 0;
     switch (type) {
-        case ETokenExchangeType::OriToToken:
-            most = cost > 0 ? std::min({darazadezu / cost, allowanceLeft, capLeft}) : 0;
-            break;
+        case ETokenExchangeType::OriToToken: most = cost > 0 ? std::min(darazadezu / cost, allowanceLeft) : 0; break;
         case ETokenExchangeType::SlimeStoneToToken: most = std::min(slimeStones, capLeft); break;
         case ETokenExchangeType::TokenToOri:
         case ETokenExchangeType::TokenToSlimeStone: most = tokens; break;

@@ -36,9 +36,11 @@ struct Limits {
     // What the day's shared cap leaves: tokens bought with Darazadezu, or slime stones turned into tokens.
     int64_t capLeft = 0;
 
-    // Whether `count` tokens can be exchanged now.
+    // Whether `count` tokens can be exchanged now, as the cannot-exchange marker tells it.
     bool Allows(int64_t count) const;
-    // The most that can be exchanged; 0 when nothing can.
+    // Whether the plus button may step up to `count`.
+    bool CanStepTo(int64_t count) const;
+    // The most that Max and a typed count give; 0 when nothing can be exchanged.
     int64_t Max() const;
     // A typed count brought within the limits, and never below 1.
     int64_t Clamp(int64_t typed) const;

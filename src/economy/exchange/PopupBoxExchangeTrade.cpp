@@ -166,9 +166,10 @@ void PopupBoxExchangeTrade::OnClickChangeCount(bool plus) {
     AudioManager::Ins().PlaySFX(PAudioSFX::Click);
     if (plus) {
         const ExchangeRules::Limits limits = Limits();
-        if (!IsDirection(param->changeType) || limits.Allows(int64_t(iChangeTokenCount) + 1)) {
-            iChangeTokenCount = int(std::min<int64_t>(int64_t(iChangeTokenCount) + 1, std::numeric_limits<int>::max()));
-        } else if (param->changeType == OriToToken && limits.allowanceLeft <= iChangeTokenCount) {
+        const int64_t next = int64_t(iChangeTokenCount) + 1;
+        if (!IsDirection(param->changeType) || limits.CanStepTo(next)) {
+            iChangeTokenCount = int(std::min<int64_t>(next, std::numeric_limits<int>::max()));
+        } else if (param->changeType == OriToToken && limits.Darazadezu(next) <= limits.darazadezu) {
             Log::Error("토큰 변경 가능 개수를 초과하였습니다.");
         }
     } else {
