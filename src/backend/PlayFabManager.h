@@ -176,6 +176,7 @@ private:
     Routine SessionCheckCour();
     void OnSessionLost();
     void BuyWithCurrency(int shopUID, std::function<void()> onBought, std::function<void()> onNotBought);
+    void SaveStorePayment(int shopUID, const std::string& receipt, bool isRedelivery);
 
     EntityKey entity_;
     SignIn signedInWith_;

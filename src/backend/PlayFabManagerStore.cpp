@@ -21,6 +21,14 @@ constexpr int kReceiptUsed = 603;
 // answer was lost is sent again; a receipt that the backend will never honour is confirmed too, or it would come back
 // at every entry. A refusal of the row's own rules leaves it for a later entry.
 void PlayFabManager::ShopBuySaveReq(int shopUID, const std::string& receipt) {
+    SaveStorePayment(shopUID, receipt, false);
+}
+
+// A receipt that the backend has honoured before went out in a request whose answer was lost, since a heard answer
+// confirms it at once: the goods are the player's and nobody has counted the purchase, so it is taken as delivered,
+// without an error. A payment sent again on entering the lobby shows only a refusal that gives it up; one that waits
+// for a later entry is only logged, as the player was told of it at the purchase and would otherwise be at every entry.
+void PlayFabManager::SaveStorePayment(int shopUID, const std::string& receipt, bool isRedelivery) {
     if (!receiptsInFlight_.insert(receipt).second) return;
     const auto announce = [this, shopUID, receipt] {
         receiptsInFlight_.erase(receipt);
@@ -33,15 +41,17 @@ void PlayFabManager::ShopBuySaveReq(int shopUID, const std::string& receipt) {
     };
     CloudCall(EServerFunction::ShopBuySave, {{"ShopUID", shopUID}, {"Receipt", receipt}})
         .Fails(OnShopBuySaveAck)
-        .OnRefusal([this, receipt](int code) {
+        .OnRefusal([this, receipt, announce, isRedelivery](int code) {
             if (code == kReceiptUsed) {
                 Log::Info("Store payment {0} was delivered before", receipt);
-                Services::Get<Store>().Confirm(receipt);
-            } else if (code == kReceiptRefused || code == kRowNotForSale) {
+                return announce();
+            }
+            const bool isGivenUp = code == kReceiptRefused || code == kRowNotForSale;
+            if (isGivenUp) {
                 Log::Error("Store payment {0} can never be delivered; it is given up", receipt);
                 Services::Get<Store>().Confirm(receipt);
             }
-            _OnError(code);
+            if (isGivenUp || !isRedelivery) _OnError(code);
             OnShopBuySaveAck.Publish(false);
         })
         .Otherwise([this, receipt] { receiptsInFlight_.erase(receipt); })
@@ -60,7 +70,7 @@ void PlayFabManager::DeliverStorePayments() {
             Log::Error("No shop row sells {0}; store payment {1} is given up", payment.productId, payment.receipt);
             store.Confirm(payment.receipt);
         } else {
-            ShopBuySaveReq(row->ShopID, payment.receipt);
+            SaveStorePayment(row->ShopID, payment.receipt, true);
         }
     }
 }

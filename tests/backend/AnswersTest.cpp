@@ -256,4 +256,17 @@ TEST_F(AnswersTest, AStorePurchaseIsCountedOnceRecorded) {
     EXPECT_THAT(store.confirmed, ElementsAre("receipt"));
 }
 
+// A receipt honoured before went out in a request whose answer was lost, so nobody has counted the purchase.
+TEST_F(AnswersTest, AStorePaymentDeliveredBeforeIsTakenAsDeliveredWithoutAnError) {
+    user.SetPatchType(EPatchType::Real);
+    SetTable<ShopInfo>({{.ShopID = 10, .MoneyType = EMoneyType::USD, .Cost = 0.99f, .ProductID = "gems"}});
+    Hear(client.OnShopBuySaveAck);
+    client.ShopBuySaveReq(10, "receipt");
+    backend.Refuse(603);
+    EXPECT_THAT(heard, ElementsAre("true"));
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_THAT(analytics.events, ElementsAre("purchasing_first", "purchasing_gems"));
+    EXPECT_THAT(store.confirmed, ElementsAre("receipt"));
+}
+
 }  // namespace

@@ -100,7 +100,9 @@ TEST_F(ShopMailRoom, TheWalletChangeIsReportedOnce) {
 }
 
 // The store hands back each payment that the game has not confirmed; the game confirms the ones delivered now or
-// before, gives up the one that no row sells, and keeps the one that waits for an earlier row.
+// before, gives up the one that no row sells, and keeps the one that waits for an earlier row, all without an error
+// popup at the entry: the one delivered before is the player's already, and the one that waits was refused when it was
+// bought.
 TEST_F(ShopMailRoom, UnconfirmedStorePaymentsAreDeliveredOnceAndConfirmedUnlessTheyMayYetBeHonoured) {
     const auto product = [](int shopId) {
         return FindBy(TitleTable<ShopInfo>(), &ShopInfo::ShopID, shopId)->ProductID;
@@ -125,12 +127,13 @@ TEST_F(ShopMailRoom, UnconfirmedStorePaymentsAreDeliveredOnceAndConfirmedUnlessT
     const std::vector<Store::Payment> left = store.Unconfirmed(player);
     ASSERT_THAT(left, testing::SizeIs(1));
     EXPECT_EQ(left[0].receipt, early);
+    EXPECT_THAT(Popups(), Not(Contains(PopupBoxYes)));
 
-    PopupBox::Ins().AllClose();
     PlayFabManager::Ins().DeliverStorePayments();
     Play({"wait 0.5"});
     EXPECT_EQ(UserManager::Ins().GetVirualCurrencyByType(ECurrency::SA), before + 100);
     EXPECT_THAT(store.Unconfirmed(player), testing::SizeIs(1));
+    EXPECT_THAT(Popups(), Not(Contains(PopupBoxYes)));
 }
 
 TEST_F(ShopMailRoom, WithoutAWalletMyRoomAsksForNothing) {
