@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "arena/battle/ArenaBuffContent.h"
 #include "arena/battle/ArenaDamageText.h"
 #include "arena/battle/ArenaModeManager.h"
@@ -217,6 +219,47 @@ TEST_F(ArenaScene, HighlightedSlimesStayUnderTheirBars) {
     }
     EXPECT_EQ(layerOf("FighterArenaEnemy[0]"), PSpriteRenderCopy::kRestLayer);
     EXPECT_FALSE(battle.skillBG);
+}
+
+// Where a renderer sorts: by its outermost sorting group, or by itself.
+std::pair<SortingLayer, int> SortOf(const Renderer& renderer) {
+    const Sortable* sort = &renderer;
+    for (const GameObject* object = &renderer.Host(); object; object = object->Parent()) {
+        if (const SortingGroup* group = object->GetSortingGroup()) sort = group;
+    }
+    return {sort->sortingLayer, sort->sortingOrder};
+}
+
+// Five slimes a side wearing every status look while skills fly and land: every bar and its figure draws over all
+// else on the sand, the neighbours' bodies, status looks, shots and effects included; only the numbers draw higher.
+TEST_F(ArenaScene, BarsDrawOverEverythingElseOnTheSand) {
+    Play({"arena battle largest 5", "wait 1.2", "arena calm", "arena cast theirs 0 13 10", "arena cast theirs 1 14 10",
+          "arena cast theirs 2 15 10", "arena cast theirs 1 17 5", "arena cast mine 0 12 10"});
+    size_t mostOthers = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        if (frame == 30) Play({"arena cast theirs 0 16 10"});
+        driver.GetEngine().RunFrame();
+        std::optional<std::pair<SortingLayer, int>> lowestBar;
+        std::vector<std::pair<std::string, std::pair<SortingLayer, int>>> others;
+        for (const char* root : {"ArenaField", "SkillObjectPool", "BulletObjectPool"}) {
+            for (Renderer* renderer : GameObject::Find(root)->GetAllInChildren<Renderer>()) {
+                const GameObject& host = renderer->Host();
+                if (!host.IsActiveInTree() || renderer->sortingLayer == SortingLayer::Overlay) continue;
+                bool inHud = false;
+                for (const GameObject* up = &host; up && !inHud; up = up->Parent()) inHud = up->name == "objHud";
+                const auto sort = SortOf(*renderer);
+                if (inHud) {
+                    lowestBar = std::min(lowestBar.value_or(sort), sort);
+                } else {
+                    others.emplace_back(host.name, sort);
+                }
+            }
+        }
+        ASSERT_TRUE(lowestBar);
+        mostOthers = std::max(mostOthers, others.size());
+        for (const auto& [name, sort] : others) ASSERT_LT(sort, *lowestBar) << name << " in frame " << frame;
+    }
+    EXPECT_GE(mostOthers, 40U);
 }
 
 // A surrender confirmed during a pause plays its end: the banner shows without the pause panel, and the report goes.

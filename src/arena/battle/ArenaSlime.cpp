@@ -27,6 +27,8 @@ constexpr float kHudHeight = 2.05f;
 // close together for a row beside the slime or over its bars to miss the neighbours' bodies and bars.
 constexpr float kStatusPlace = kAttackBarPlace - kAttackBarSize.y / 2 - kBarBorder - 0.23f;
 constexpr double kHudDelay = 0.8;
+// The bars and their figures draw over every body, status look, shot and effect on the sand, the neighbours' too.
+constexpr int kBarOrder = 60;
 // The statuses that also show on the body, drawn in front of it.
 constexpr std::array kOverlays{BuffDeBuffType::Burn, BuffDeBuffType::Freeze, BuffDeBuffType::Mabi,
                                BuffDeBuffType::Sleep, BuffDeBuffType::Shield};
@@ -50,16 +52,16 @@ ArenaSlime::Bar ArenaSlime::MakeBar(const char* name, Sprite fill, Vec2 place, V
     const bool withBack = fontSize > 0;
     GameObject& holder = objHud->AddChild(name, Vec3::From(place));
     if (withBack) {
-        AddSprite(holder, "Back", "InGamePrefab/Field/HealthBack", {}, 10, SortingLayer::Effects).size =
+        AddSprite(holder, "Back", "InGamePrefab/Field/HealthBack", {}, kBarOrder, SortingLayer::Effects).size =
             size + Vec2{0.08f, 0.08f};
     }
-    SpriteRenderer& bar = AddSprite(holder, "Fill", fill, {}, 11, SortingLayer::Effects);
+    SpriteRenderer& bar = AddSprite(holder, "Fill", fill, {}, kBarOrder + 1, SortingLayer::Effects);
     bar.size = size;
     if (!withBack) return {bar, size};
     GameObject& value = holder.AddChild("txValue", {0, -0.01f, 0});
     TextMesh& text = value.Add<TextMesh>(std::string(), fontSize);
     text.style.outlined = true;
-    text.SortAt(SortingLayer::Effects, 12);
+    text.SortAt(SortingLayer::Effects, kBarOrder + 2);
     return {bar, size, text};
 }
 
