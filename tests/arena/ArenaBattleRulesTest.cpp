@@ -71,12 +71,14 @@ TEST(ArenaBattleRulesTest, TimeOutCountsSurvivorsThenTeamHp) {
     }
 }
 
-TEST(ArenaBattleRulesTest, SpeedButtonCyclesAndLeavesAPauseAtFullSpeed) {
+TEST(ArenaBattleRulesTest, SpeedButtonCyclesAndLeavesAPauseAtHalfSpeed) {
     EXPECT_EQ(NextGameSpeed(1), 1.5f);
     EXPECT_EQ(NextGameSpeed(1.5f), 1);
-    EXPECT_EQ(NextGameSpeed(0), 1);
+    EXPECT_EQ(NextGameSpeed(0), 0.5f);
+    EXPECT_EQ(NextGameSpeed(0.5f), 1);
     EXPECT_EQ(SpeedLabel(1.5f), "x2");
     EXPECT_EQ(SpeedLabel(1), "x1");
+    EXPECT_EQ(SpeedLabel(0.5f), "x1");
 }
 
 TEST(ArenaBattleRulesTest, TextsReadAsTheScreensShowThem) {
@@ -84,6 +86,9 @@ TEST(ArenaBattleRulesTest, TextsReadAsTheScreensShowThem) {
     EXPECT_EQ(ClockText(5), "0:05");
     EXPECT_EQ(ClockText(95), "1:35");
     EXPECT_EQ(ClockText(0), "0:00");
+    EXPECT_EQ(ClockLabel(6), "0:06");
+    EXPECT_EQ(ClockLabel(5), "<color=#FF0000>0:05</color>");
+    EXPECT_EQ(ClockLabel(0), "<color=#FF0000>0:00</color>");
     EXPECT_EQ(CooldownText(3.6f), "4");
     EXPECT_EQ(CooldownText(0.84f), "0.8");
     EXPECT_EQ(RewardText(1200, 300), "1,200(+300)");

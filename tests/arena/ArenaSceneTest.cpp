@@ -85,7 +85,7 @@ ArenaPartyInfo Sturdy(std::string name) {
 }
 
 // At speed x2 the battle runs 2.25 times as fast as real time, so the surrender lock of ten battle seconds ends after
-// 4.4 seconds and the clock has run about nine seconds by then.
+// 4.4 seconds and the clock has run about nine seconds by then. A pause stops it.
 TEST_F(ArenaScene, TheSpeedButtonRunsBattleTimeFaster) {
     ArenaBattle& battle = Enter(Sturdy("Bloop"), Sturdy("Rival"));
     Play({"tap btGameSpeed", "expect txGameSpeed x2", "wait 4"});
@@ -97,8 +97,11 @@ TEST_F(ArenaScene, TheSpeedButtonRunsBattleTimeFaster) {
     const double paused = battle.now;
     Play({"wait 3"});
     EXPECT_EQ(battle.now, paused);
+    // The speed button leaves a pause at half speed, then gives full speed.
     Play({"tap btGameSpeed", "expect txGameSpeed x1", "wait 1"});
-    EXPECT_NEAR(battle.now, paused + 1, 0.1);
+    EXPECT_NEAR(battle.now, paused + 0.5, 0.1);
+    Play({"tap btGameSpeed", "expect txGameSpeed x1", "wait 1"});
+    EXPECT_NEAR(battle.now, paused + 1.5, 0.1);
 }
 
 // Where a text in the world is drawn.

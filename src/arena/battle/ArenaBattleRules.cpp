@@ -79,7 +79,6 @@ EArenaBattleResult TimeOverResult(int mySurvivors, int enemySurvivors, int myHp,
 }
 
 float NextGameSpeed(float speed, float maxSpeed) {
-    if (speed <= 0) return 1;
     const float next = speed + 0.5f;
     return next > maxSpeed ? 1.f : next;
 }
@@ -91,6 +90,11 @@ std::string SpeedLabel(float speed) {
 std::string ClockText(int seconds) {
     seconds = std::max(seconds, 0);
     return Format("{0}:{1:00}", seconds / 60, seconds % 60);
+}
+
+std::string ClockLabel(int seconds) {
+    const std::string text = ClockText(seconds);
+    return seconds < 6 ? "<color=#FF0000>" + text + "</color>" : text;
 }
 
 std::string CooldownText(float secondsLeft) {

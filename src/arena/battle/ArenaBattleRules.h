@@ -53,6 +53,8 @@ float NextGameSpeed(float speed, float maxSpeed = 1.5f);
 std::string SpeedLabel(float speed);
 // "m:ss".
 std::string ClockText(int seconds);
+// The clock as the battle shows it: red through the last five seconds.
+std::string ClockLabel(int seconds);
 // The seconds left of a cooldown: one decimal at 1 or less, whole seconds above.
 std::string CooldownText(float secondsLeft);
 // The result panel's reward and ranking-point change.

@@ -26,8 +26,7 @@ namespace {
 
 constexpr float kLegendShake = 0.25f;
 constexpr Rect kNumberField{{-9.4f, -3.3f}, {18.8f, 6.9f}};
-constexpr int kRedSeconds = 10;
-constexpr int kTickingSeconds = 5;
+constexpr int kTickingSeconds = 10;
 
 }  // namespace
 
@@ -237,10 +236,8 @@ void ArenaModeManager::SyncHud() {
         widgets.sliderTeamHPbar->SetMainValueText();
     }
     if (battle->endSecond < battle->tables.endTime) {
-        // The last ten seconds are counted in red.
-        const std::string clock = ArenaBattleRules::ClockText(battle->endSecond);
-        txTimer->SetText(battle->endSecond <= kRedSeconds ? "<color=#FF5A5A>" + clock + "</color>" : clock);
-        // The last seconds tick aloud.
+        txTimer->SetText(ArenaBattleRules::ClockLabel(battle->endSecond));
+        // The last ten seconds tick aloud, until the battle is decided.
         if (battle->endSecond != tickedSecond_ && battle->endSecond <= kTickingSeconds && !battle->ended) {
             AudioManager::Ins().PlaySFX(PAudioSFX::Clock);
         }
