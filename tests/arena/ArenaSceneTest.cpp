@@ -274,6 +274,22 @@ TEST_F(ArenaScene, ASurrenderDuringAPauseEndsTheBattle) {
     EXPECT_EQ(battle.arenaBattleResult, EArenaBattleResult::Surrender);
 }
 
+// The end banner stays readable under the clock, over the panel of a failed report and over the loading cover of the
+// next try.
+TEST_F(ArenaScene, TheEndBannerStaysClearOfTheClockAndTheReportsPanelAndCover) {
+    Enter(Quick("Bloop", 2), Quick("Rival", 2));
+    Play({"wait 11", "fail EndArena transport", "tap btSurrend", "until popup PopupBoxYesNo", "tap btYes",
+          "until visible btSendAgain 30", "until popup PopupBoxYes", "tap PopupBoxYes/btYes"});
+    const auto rectOf = [](const std::string& path) { return Finder::ScreenRect(*Finder::Find(path).at(0)); };
+    const Rect banner = rectOf("objEndBanner");
+    EXPECT_FALSE(Overlap(banner, rectOf("Clock")));
+    EXPECT_FALSE(Overlap(banner, rectOf("objReportFailed")));
+    Play({"fail EndArena late", "tap btSendAgain", "until popup PopupBoxLoading", "wait 0.5"});
+    // The spinner turns inside the badge that holds it.
+    const GameObject& badge = *Finder::Find("PopupBoxLoading/Spinner").at(0)->Parent();
+    EXPECT_FALSE(Overlap(rectOf("objEndBanner"), Finder::ScreenRect(badge)));
+}
+
 // The burn's icon fills with the share of its ticks that have run, and the shield bar shows its figure.
 TEST_F(ArenaScene, StatusIconsFillAsTheyRunAndTheShieldShowsItsFigure) {
     ArenaBattle& battle = Enter(Quick("Bloop", 2), Quick("Rival", 2));

@@ -27,6 +27,10 @@ namespace {
 constexpr float kLegendShake = 0.25f;
 constexpr Rect kNumberField{{-9.4f, -3.3f}, {18.8f, 6.9f}};
 constexpr int kTickingSeconds = 10;
+// The end banner stands between the clock and the middle of the screen, where the report's loading cover and the
+// panel of a failed report show, a little lower, so that neither covers it.
+constexpr float kBannerRise = 280;
+constexpr float kReportPanelDrop = 40;
 
 }  // namespace
 
@@ -105,10 +109,13 @@ void ArenaModeManager::Build() {
                                 .Gap(30)
                                 .Padding(50, 40)
                                 .Bind(objReportFailed)
-                                .At(Anchor::Center)
+                                .At(Anchor::Center, {0, kReportPanelDrop})
                                 .Hidden();
-    const ui::Node banner =
-        ui::Outlined(txEndBanner).FontSize(150).Color(Palette::Gold).Bind(objEndBanner).At(Anchor::Center, {0, -80});
+    const ui::Node banner = ui::Outlined(txEndBanner)
+                                .FontSize(150)
+                                .Color(Palette::Gold)
+                                .Bind(objEndBanner)
+                                .At(Anchor::Center, {0, -kBannerRise});
     banner.object->SetActive(false);
     Motion::PopIn(*banner.object);
     ui::Canvas(Host(), 0,
