@@ -86,15 +86,18 @@ void ArenaModeManager::Build() {
     const ui::Node clock = ui::DarkPanel({ui::Icon("UI/Icon/Clock", 48), ui::Outlined(txTimer, "3:00").FontSize(54)})
                                .Padding(26, 8)
                                .Name("Clock");
+    // A pause dims the whole battle under its panel, the buttons that act on it excepted.
     const ui::Node paused =
-        ui::DarkPanel({ui::Outlined(Str::ArenaPaused).FontSize(64), ui::Button(Str::ArenaResume)
-                                                                        .Icon("UI/Icon/Play")
-                                                                        .OnClick(this, &ArenaModeManager::OnClickResume)
-                                                                        .Name("btResume")})
-            .Gap(24)
-            .Padding(60, 36)
+        ui::Stack({ui::Veil(0.45f), ui::DarkPanel({ui::Outlined(Str::ArenaPaused).FontSize(64),
+                                                   ui::Button(Str::ArenaResume)
+                                                       .Icon("UI/Icon/Play")
+                                                       .OnClick(this, &ArenaModeManager::OnClickResume)
+                                                       .Name("btResume")})
+                                        .Gap(24)
+                                        .Padding(60, 36)
+                                        .At(Anchor::Center)})
+            .Overlay()
             .Bind(objPaused)
-            .At(Anchor::Center)
             .Hidden();
     const ui::Node failed = ui::Panel({ui::Body(Str::ArenaReportFailed).MaxWidth(760),
                                        ui::Row({ui::Button(Str::ArenaBackToArena)
@@ -125,9 +128,9 @@ void ArenaModeManager::Build() {
                        .FillX()
                        .At(Anchor::Top),
                    ui::Row({}).Gap(12).Bind(skillContentCanvas).At(Anchor::BottomLeft, {24, -20}),
+                   paused,
                    Controls().At(Anchor::BottomRight, {-24, -24}),
                    banner,
-                   paused,
                    failed,
                });
 }
