@@ -60,8 +60,9 @@ struct BackendSubjects {
     Subject<bool> OnRegisterAccountIdAck;
     Subject<bool> OnMailReceiveAck;
     Subject<bool> OnTokenStakingAck;
-    // The day's totals. The first is 0 after a failure.
-    Subject<int> OnGetExchangeCountAck;
+    // The day's totals. The first comes with every answer, and is empty when it could not be read; the second follows
+    // it when the answer holds both.
+    Subject<std::optional<int>> OnGetExchangeCountAck;
     Subject<int> OnGetSlimeStoneExchangeCountAck;
 
     Subject<std::map<int, std::string>> OnGetNFTCIDAck;

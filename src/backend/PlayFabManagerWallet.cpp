@@ -153,7 +153,7 @@ void PlayFabManager::MailReceiveReq(const std::string& itemID, const std::string
 
 void PlayFabManager::GetExchangeCountReq() {
     const auto publish = [this](std::optional<int> darazadezu, std::optional<int> slimeStones) {
-        OnGetExchangeCountAck.Publish(darazadezu.value_or(0));
+        OnGetExchangeCountAck.Publish(darazadezu);
         if (darazadezu && slimeStones) OnGetSlimeStoneExchangeCountAck.Publish(*slimeStones);
     };
     CloudCall(EServerFunction::GetExchangeCount)

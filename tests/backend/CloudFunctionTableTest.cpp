@@ -174,7 +174,7 @@ TEST_F(CloudFunctionTableTest, WalletAndMarket) {
                                          Req(&P::GetExchangeCountReq),
                                          "",
                                          "GetExchangeCountAck",
-                                         {"0", "0 after popup", "0 after popup"}});
+                                         {"null", "null after popup", "null after popup"}});
     Check(client.OnTokenStakingAck,
           {"TokenStaking", Req(&P::TokenStakingReq, "secret", "secret words", 25, 7, 10.5, EStakingType::TokenIn),
            R"("privateKey":"secret","mnemonic":"secret words","exchangeCount":25,"periodDay":7,

@@ -141,6 +141,25 @@ TEST_F(TokenScreens, TheBackendJudgesTheDailyCapOfDarazadezu) {
           "expect PopupBoxExchange/txTokenCount 1,002"});
 }
 
+// A day's total that could not be read shows as unknown in both capped directions, not as a total of none; the read of
+// a new day then brings it into the quantity popup that is open.
+TEST_F(TokenScreens, ADayTotalThatCouldNotBeReadShowsAsUnknown) {
+    Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "until gone PopupBoxLoading",
+          "tap PopupBoxExchange/btExchange", "until popup PopupBoxExchangeTrade",
+          "type PopupBoxExchangeTrade/txTokenCount 10", "fail GetExchangeCount transport", "tap objOnclickConfirm",
+          "until popup PopupBoxYes", "tap PopupBoxYes/btYes", "tap PopupBoxExcangeSuccess/btOk",
+          // Past the cool-down of buying tokens.
+          "skip 0.2"});
+    for (const auto& [direction, line] : {std::pair{"btSlimeStoneToToken", "Slime Stone limit left today: -"},
+                                          std::pair{"btExchange", "Total limit left today: -"}}) {
+        Play({Format("tap PopupBoxExchange/{0}", direction), "until popup PopupBoxExchangeTrade",
+              Format("expect txTotalOriExchangeCount {0}", line), "back", "until gone PopupBoxExchangeTrade"});
+    }
+    const int64_t cap = TitleTable<ConstValue>().front().ExchangeDailyMaxCount;
+    Play({"tap PopupBoxExchange/btExchange", "until popup PopupBoxExchangeTrade", "skip 24", "wait 3",
+          Format("expect txTotalOriExchangeCount Total limit left today: {0}", cap)});
+}
+
 // Without slime stones Max gives a count of 0, and the exchange of nothing is not sent.
 TEST_F(TokenScreens, ASlimeStoneExchangeOfNoneSendsNothing) {
     dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([](local::Context& context) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/popup/PopupBoxBaseParam.h"
 #include "records/Tokens.h"
 
@@ -11,7 +13,8 @@ struct PopupBoxExchangeTradeParam : PopupBoxBaseParam {
     // Percent of the ratio added to the price of a token bought with Darazadezu.
     int tokenTax = 0;
     // What has been exchanged today by everyone: tokens bought with Darazadezu, or slime stones turned into tokens.
-    int totalTokenExchangeCount = 0;
+    // Empty while the backend has not told it.
+    std::optional<int> totalTokenExchangeCount;
 };
 
 // A completed exchange: the Darazadezu or slime stones on the one side and the tokens on the other.

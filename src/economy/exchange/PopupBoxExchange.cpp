@@ -137,7 +137,11 @@ void PopupBoxExchange::OnStart() {
     backend.OnGetNFTSerialNumbersAck.Subscribe(this, &PopupBoxExchange::OnSerialNumbers);
     backend.OnGetExchangeTitleData.Subscribe(this, &PopupBoxExchange::ShowRates);
     backend.GetExchangeTitleData();
-    backend.OnGetExchangeCountAck.Subscribe(this, [this](int total) { totalExchangeTokenCount = total; });
+    // The slime stones' total follows the Darazadezu total in the same answer, or stays unknown.
+    backend.OnGetExchangeCountAck.Subscribe(this, [this](std::optional<int> total) {
+        totalExchangeTokenCount = total;
+        totalExchangeSlimeStoneCount.reset();
+    });
     backend.OnGetSlimeStoneExchangeCountAck.Subscribe(this,
                                                       [this](int total) { totalExchangeSlimeStoneCount = total; });
     backend.GetExchangeCountReq();
@@ -249,7 +253,7 @@ Routine PopupBoxExchange::CoolDownTimer() {
     txBtExchange->SetText(Str::ExchangeGetTokens);
 }
 
-void PopupBoxExchange::OpenTrade(ETokenExchangeType type, int ratio, int total) {
+void PopupBoxExchange::OpenTrade(ETokenExchangeType type, int ratio, std::optional<int> total) {
     UserManager::Ins().TokenInfoJsonForExchange = tokenInfoJson;
     const auto trade = MakeParam<PopupBoxExchangeTradeParam>(PopupCanvasType::Popup_Middle, true);
     trade->changeType = type;
@@ -277,7 +281,8 @@ void PopupBoxExchange::OnClickTokenToSlimeStone() {
 }
 
 void PopupBoxExchange::OnClickSlimeStoneToToken() {
-    if (constValueJson.RouletteMaxReward - totalExchangeSlimeStoneCount < 1) {
+    // An unknown total is left to the backend, which judges the cap in any case.
+    if (totalExchangeSlimeStoneCount && constValueJson.RouletteMaxReward - *totalExchangeSlimeStoneCount < 1) {
         SetExchangeLook(false);
         Dialogs::Notice(Str::SlimeStoneCapReached);
         return;

@@ -34,7 +34,7 @@ private:
     void OnTokenBalance(bool success);
     void OnExchanged(bool success);
     void OnSerialNumbers(bool success);
-    void OpenTrade(ETokenExchangeType type, int ratio, int total);
+    void OpenTrade(ETokenExchangeType type, int ratio, std::optional<int> total);
     Routine CoolDownTimer();
 
     WIDGET(Label, txWalletInfo);
@@ -50,8 +50,9 @@ private:
     WIDGET(GameObject, objOnNFT);
     WIDGET(GameObject, objOffNFT);
 
-    int totalExchangeTokenCount = 0;
-    int totalExchangeSlimeStoneCount = 0;
+    // The day's totals as the backend last told them; empty while a read has failed.
+    std::optional<int> totalExchangeTokenCount;
+    std::optional<int> totalExchangeSlimeStoneCount;
     TokenInfo tokenInfoJson{.ExchangeRatio = 100, .Tax = 5};
     ConstValue constValueJson;
     bool isTokenReq = false;

@@ -110,16 +110,23 @@ void PopupBoxExchangeTrade::OnStart() {
     txTotalOriCount->Host().SetActive(type == OriToToken || type == TokenToOri);
     txOriToTokenExchangeCount->Host().SetActive(type == OriToToken);
     txTotalOriExchangeCount->Host().SetActive(type == OriToToken || type == SlimeStoneToToken);
-    if (type == OriToToken) {
-        ShowAllowanceLeft();
-        txTotalOriExchangeCount->SetText(Tr(Str::ExchangeTotalCapLeft, std::max<int64_t>(Limits().capLeft, 0)));
-    } else if (type == SlimeStoneToToken) {
-        txTotalOriExchangeCount->SetText(Tr(Str::SlimeStoneCapLeft, std::max<int64_t>(Limits().capLeft, 0)));
-    }
+    total_ = param->totalTokenExchangeCount;
+    if (type == OriToToken) ShowAllowanceLeft();
+    ShowCapLeft();
     UIReflashTotalOriCount();
-    PlayFabManager::Ins().OnTokenExchangeAck.Subscribe(this, &PopupBoxExchangeTrade::OnExchanged);
+    PlayFabManager& backend = PlayFabManager::Ins();
+    backend.OnTokenExchangeAck.Subscribe(this, &PopupBoxExchangeTrade::OnExchanged);
+    // The totals that the exchange reads again, as on a new day, take the place of those that it opened this popup
+    // with.
+    backend.OnGetExchangeCountAck.Subscribe(this, [this](std::optional<int> total) {
+        if (param->changeType == OriToToken) OnTotal(total);
+        if (param->changeType == SlimeStoneToToken) OnTotal(std::nullopt);
+    });
+    backend.OnGetSlimeStoneExchangeCountAck.Subscribe(this, [this](int total) {
+        if (param->changeType == SlimeStoneToToken) OnTotal(total);
+    });
     // The count used today comes with the player's info, which the exchange reads again on a new day.
-    PlayFabManager::Ins().OnGetUserInfo.Subscribe(this, [this](bool success) {
+    backend.OnGetUserInfo.Subscribe(this, [this](bool success) {
         if (!success) return;
         if (param->changeType == OriToToken) ShowAllowanceLeft();
         UIChangeButtonReflash();
@@ -140,7 +147,8 @@ ExchangeRules::Limits PopupBoxExchangeTrade::Limits() const {
         .slimeStones = user.GetVirualCurrencyByType(ECurrency::SS),
         .tokens = int64_t(user.VemoTokenCount),
         .allowanceLeft = AllowanceLeft(),
-        .capLeft = cap - param->totalTokenExchangeCount,
+        // A total that could not be read leaves the count to the cap itself; the backend judges it in any case.
+        .capLeft = cap - total_.value_or(0),
     };
 }
 
@@ -150,6 +158,20 @@ int64_t PopupBoxExchangeTrade::AllowanceLeft() const {
 
 void PopupBoxExchangeTrade::ShowAllowanceLeft() {
     txOriToTokenExchangeCount->SetText(Tr(Str::ExchangeAllowanceLeft, AllowanceLeft()));
+}
+
+// A total that could not be read shows as unknown, not as a count.
+void PopupBoxExchangeTrade::ShowCapLeft() {
+    const ETokenExchangeType type = param->changeType;
+    if (type != OriToToken && type != SlimeStoneToToken) return;
+    const StringId line = type == OriToToken ? Str::ExchangeTotalCapLeft : Str::SlimeStoneCapLeft;
+    txTotalOriExchangeCount->SetText(total_ ? Tr(line, std::max<int64_t>(Limits().capLeft, 0)) : Tr(line, "-"));
+}
+
+void PopupBoxExchangeTrade::OnTotal(std::optional<int> total) {
+    total_ = total;
+    ShowCapLeft();
+    UIChangeButtonReflash();
 }
 
 void PopupBoxExchangeTrade::UIChangeButtonReflash() {

@@ -33,6 +33,8 @@ private:
     void UIChangeButtonReflash();
     void UIReflashTotalOriCount();
     void ShowAllowanceLeft();
+    void ShowCapLeft();
+    void OnTotal(std::optional<int> total);
     void ExChangeToken();
     void SendAfterSessionCheck(bool onceOnly);
     void OnSessionAnswer(bool valid, bool onceOnly);
@@ -58,6 +60,8 @@ private:
     Ref<GameObject> objPopupBoxLoading;
     ConstValue constValueJson;
     int exchangeTokenCount = 0;
+    // The day's total of this direction, as the exchange last read it; empty while it is unknown.
+    std::optional<int> total_;
     bool isButtonDown = false;
     bool isPlus = false;
     uint8_t holdCount = 0;
