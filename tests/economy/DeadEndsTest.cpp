@@ -108,7 +108,8 @@ const std::vector<DeadEndRow> kRows = {
      "MailReceive",
      kWalletChange,
      {"tap btConfirm"},
-     {"back", "until gone PopupBoxMail", "tap btMail", "until popup PopupBoxMail"}},
+     // The change has used the ticket up, so it leaves the mail also when its claim is lost.
+     {"back", "until gone PopupBoxMail", "tap btMail", "until popup PopupBoxMail", "until hidden qv.changewallet"}},
     {"Collection",
      "GetNFTSerialNumbers",
      {kWalletLobby, "airdrop 2", "tap btTokenMenu"},

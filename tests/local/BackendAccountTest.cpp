@@ -12,7 +12,7 @@ using namespace local;
 using enum BackendErrorCode;
 using enum EServerFunction;
 
-constexpr int kOtherWalletLinked = 111, kWalletNotApproved = 112;
+constexpr int kOtherWalletLinked = 111, kWalletNotApproved = 112, kNoSuchMail = 610;
 
 namespace {
 
@@ -185,8 +185,8 @@ TEST_F(BackendAccount, AWalletLinksOnlyWithTheWalletAppsApprovalForThisPlayer) {
     other.Get(op::UpdateUserTitleDisplayName{"0.0.5"});
 }
 
-// Every way of changing the linked wallet takes a wallet change ticket, and a ticket pays for one change, whether or
-// not it has been claimed from the mail yet.
+// Every way of changing the linked wallet takes a wallet change ticket, and a ticket pays for one change. The change
+// uses it up at once, and its claim from the mail afterwards takes nothing more.
 TEST_F(BackendAccount, TheLinkedWalletChangesOnlyForAWalletChangeTicket) {
     TestClient& client = SignIn();
     const std::string entity = client.Get<op::GetAccountInfo>().TitlePlayerAccount.Id;
@@ -197,9 +197,11 @@ TEST_F(BackendAccount, TheLinkedWalletChangesOnlyForAWalletChangeTicket) {
 
     ASSERT_EQ(client.Uses(std::string(kWalletChangeMailId)), 1);
     client.Get(op::UpdateUserTitleDisplayName{entity});
+    EXPECT_EQ(client.Uses(std::string(kWalletChangeMailId)), 0);
     client.Get(op::UpdateUserTitleDisplayName{"0.0.2"});
     EXPECT_EQ(ErrorOf(client.Send(op::UpdateUserTitleDisplayName{entity})), InvalidParams);
     EXPECT_EQ(client.Call(MailReceive, {{"ItemID", std::string(kWalletChangeMailId)}}).code, 0);
+    EXPECT_EQ(client.Call(MailReceive, {{"ItemID", std::string(kWalletChangeMailId)}}).code, kNoSuchMail);
     EXPECT_EQ(ErrorOf(client.Send(op::UpdateUserTitleDisplayName{entity})), InvalidParams);
     EXPECT_EQ(NewClient().Get(op::LoginWithCustomID{{}, "first player"}).Profile.value().DisplayName, "0.0.2");
 

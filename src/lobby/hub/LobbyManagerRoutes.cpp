@@ -112,7 +112,11 @@ void LobbyManager::BlockWhileWalletLinks() {
 void LobbyManager::OnWalletReset() {
     UserManager& user = UserManager::Ins();
     if (!user.disconnectWallet.empty()) {
-        PlayFabManager::Ins().OnMailReceiveAck.SubscribeOnce(this, [&user] { user.LoadingSetActive(false); });
+        PlayFabManager::Ins().OnMailReceiveAck.SubscribeOnce(this, [&user](bool claimed) {
+            user.LoadingSetActive(false);
+            // The change has used the ticket up, so the mail drops it also when the claim has not gone through.
+            if (!claimed) PlayFabManager::Ins().GetUserInventory();
+        });
         PlayFabManager::Ins().MailReceiveReq(user.disconnectWallet, "");
         user.LoadingSetActive(true);
     }

@@ -109,15 +109,19 @@ bool Accounts::IsNameTaken(const std::string& playerId, const std::string& name)
 }
 
 bool Accounts::PayWalletChange(const std::string& playerId) {
-    const int paid = context_.db.First<int>("SELECT paid FROM wallet_changes WHERE player = ?", playerId).value_or(0);
-    if (Player(context_, playerId).Uses(kWalletChangeMailId) <= paid) return false;
+    Player player(context_, playerId);
+    if (player.Uses(kWalletChangeMailId) < 1) return false;
+    player.Consume(kWalletChangeMailId);
     context_.db.Execute("INSERT INTO wallet_changes VALUES (?, 1) ON CONFLICT DO UPDATE SET paid = paid + 1", playerId);
     return true;
 }
 
-void Accounts::ClaimWalletChange(const std::string& playerId) {
+bool Accounts::ClaimWalletChange(const std::string& playerId) {
+    const int paid = context_.db.First<int>("SELECT paid FROM wallet_changes WHERE player = ?", playerId).value_or(0);
+    if (paid <= 0) return false;
     context_.db.Execute("UPDATE wallet_changes SET paid = paid - 1 WHERE player = ?", playerId);
     context_.db.Execute("DELETE FROM wallet_changes WHERE player = ? AND paid <= 0", playerId);
+    return true;
 }
 
 void Accounts::Ban(const std::string& playerId, const std::string& reason, DateTime until) {

@@ -41,11 +41,12 @@ public:
     void SetDisplayName(const std::string& playerId, const std::string& name);
     // Whether another account has this display name.
     bool IsNameTaken(const std::string& playerId, const std::string& name) const;
-    // A change of the linked wallet is paid with a wallet change ticket, which the player claims from the mail
-    // afterwards; until then the ticket has paid for that one change. False when no ticket is left to pay with.
+    // A change of the linked wallet uses up a wallet change ticket at once, so that a ticket that has paid never stays
+    // in the mail, even when its claim afterwards is lost. False when no ticket is left to pay with.
     bool PayWalletChange(const std::string& playerId);
-    // The claim of a wallet change ticket, which may have paid for a change.
-    void ClaimWalletChange(const std::string& playerId);
+    // The claim of a wallet change ticket from the mail, which the client sends after the change. True when a change
+    // has already used the ticket up, so that the claim takes nothing more.
+    bool ClaimWalletChange(const std::string& playerId);
     void Ban(const std::string& playerId, const std::string& reason, DateTime until);
     // Removes every row that refers to the account. Its wallet is not the account's, and stays.
     void Delete(const std::string& playerId);

@@ -32,14 +32,14 @@ void PayDividend(Call& call) {
 // The contents of a dividend and of a wallet change are only there to give the mail its icon.
 void MailReceive(Call& call) {
     const auto itemId = call.Param<std::string>("ItemID");
+    // The change of the wallet has used its ticket up already.
+    if (IsWalletChangeMail(itemId) && Accounts(call).ClaimWalletChange(call.player.Id())) return;
     const std::optional<ItemInstance> mail = call.player.Item(itemId);
     Require(mail && mail->ItemClass == EnumName(EItemClass::shop), kNoSuchMail);
     call.player.Consume(itemId);
     if (IsDividendMail(itemId)) {
         PayDividend(call);
-    } else if (IsWalletChangeMail(itemId)) {
-        Accounts(call).ClaimWalletChange(call.player.Id());
-    } else {
+    } else if (!IsWalletChangeMail(itemId)) {
         call.player.GrantContents(CatalogRow(call.tables, itemId).Container);
     }
 }
