@@ -7,6 +7,7 @@
 #include "platform/graphics/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Kit.h"
 #include "support/CoreTest.h"
 
 using enum PopupBoxType;
@@ -190,6 +191,46 @@ TEST_F(Popups, ADialogCoversHalfOfOneBelowWhollyOrLeavesItShowingDimmed) {
         EXPECT_THAT(ShownTitles(), ElementsAre("Notice"));
         popups.AllClose();
     }
+}
+
+// A dialog that has grown over one below it covers all of any other that it has then come to cover half of: the
+// backend's error over the exchange's quantity popup over the exchange itself.
+TEST_F(Popups, ADialogThatGrowsOverOneBelowGrowsOverAllThatItThenCoversHalfOf) {
+    const Ref<GameObject> lowest =
+        Note("A notice of one long line that reaches far out to both of its sides" + std::string(12, '\n') + "end",
+             PopupCanvasType::Popup_Bottom);
+    const Ref<GameObject> middle = Note("Tall" + std::string(6, '\n') + "end", PopupCanvasType::Popup_Middle);
+    const Ref<GameObject> upper =
+        Note("A notice of one long line that reaches far out to both of its sides", PopupCanvasType::Popup_Top);
+    engine->RunFor(0.5);
+    EXPECT_THAT(StackFlaws(), IsEmpty());
+    EXPECT_TRUE(WindowRect(*upper).Inflated({1, 1}).Contains(WindowRect(*lowest)));
+    EXPECT_EQ(Finder::Find("btClose").size(), 1);
+}
+
+// A sheet that a popup opens over its own window, as a slime's details in the party editor.
+struct Sheet : Component {};
+
+TEST_F(Popups, APopupTreatsASheetInsideALowerOneAsAWindowOfThatOne) {
+    const Ref<GameObject> lower =
+        Note("A notice of one long line that reaches far out to both of its sides" + std::string(12, '\n') + "end",
+             PopupCanvasType::Popup_Middle);
+    Sheet& sheet = lower->AddChild("Sheet").Add<Sheet>();
+    ui::Dialog(sheet, Str::GradeLegendary, {ui::Body("Its details\nin two lines")});
+    engine->RunFor(0.5);
+    EXPECT_THAT(StackFlaws(), IsEmpty()) << "a popup lays out its own sheets";
+    EXPECT_THAT(ShownTitles(), UnorderedElementsAre("Notice", "Legendary"));
+
+    const Ref<GameObject> upper = Note("Short", PopupCanvasType::Popup_Top);
+    engine->RunFor(0.5);
+    EXPECT_THAT(StackFlaws(), IsEmpty());
+    const Rect sheetWindow = Finder::ScreenRect(*sheet.Host().FindChild("Window"));
+    EXPECT_TRUE(WindowRect(*upper).Inflated({1, 1}).Contains(sheetWindow)) << "it grows over the sheet";
+    EXPECT_FALSE(WindowRect(*upper).Contains(WindowRect(*lower))) << "but leaves the rest dimmed";
+    EXPECT_THAT(ShownTitles(), ElementsAre("Notice", "Notice")) << "the sheet's title is tucked away";
+    popups.Close(upper);
+    engine->RunFor(0.5);
+    EXPECT_THAT(ShownTitles(), UnorderedElementsAre("Notice", "Legendary"));
 }
 
 // Four quests that one merge pays, a notice from the middle layer, and a dialog whose title lies where a toast goes.

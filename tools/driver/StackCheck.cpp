@@ -34,12 +34,14 @@ std::vector<Seen> ShownPopups() {
             if (popup->name.starts_with(EnumName(PopupBoxType::PopupBoxNotifiObjects))) {
                 if (const GameObject* plate = popup->Children().empty() ? nullptr : popup->Children().front())
                     seen.push_back({popup, Finder::ScreenRect(*plate), {}, true});
-            } else if (const GameObject* window = WindowOf(*popup)) {
-                Seen dialog{popup, Finder::ScreenRect(*window), {}, false};
-                for (const GameObject* part : OutlyingParts(*window)) {
-                    if (part->IsActive()) dialog.parts.emplace_back(part, Finder::ScreenRect(*part));
+            } else {
+                for (const GameObject* window : WindowsOf(*popup)) {
+                    Seen dialog{popup, Finder::ScreenRect(*window), {}, false};
+                    for (const GameObject* part : OutlyingParts(*window)) {
+                        if (part->IsActive()) dialog.parts.emplace_back(part, Finder::ScreenRect(*part));
+                    }
+                    seen.push_back(dialog);
                 }
-                seen.push_back(dialog);
             }
         }
     }
@@ -55,7 +57,8 @@ std::vector<std::string> StackFlaws() {
         const Seen& high = seen[upper];
         for (size_t lower = 0; lower < seen.size(); ++lower) {
             const Seen& low = seen[lower];
-            if (lower == upper) continue;
+            // A popup lays out its own windows.
+            if (low.popup == high.popup) continue;
             if (high.toast) {
                 if (low.toast && lower < upper && Meets(high.rect, low.rect))
                     flaws.push_back(Format("{0} overlaps {1}", high.popup->name, low.popup->name));

@@ -30,9 +30,22 @@ bool IsUntitledRibbon(const GameObject& part) {
 
 }  // namespace
 
-GameObject* WindowOf(const GameObject& popup) {
-    GameObject* window = popup.FindChild("Window");
-    return window && window->IsActive() ? window : nullptr;
+namespace {
+
+void AddWindows(GameObject& object, std::vector<GameObject*>& windows) {
+    for (GameObject* child : object.Children()) {
+        if (!child->IsActive()) continue;
+        if (child->name == "Window" && child->GetBox()) windows.push_back(child);
+        AddWindows(*child, windows);
+    }
+}
+
+}  // namespace
+
+std::vector<GameObject*> WindowsOf(const GameObject& popup) {
+    std::vector<GameObject*> windows;
+    AddWindows(const_cast<GameObject&>(popup), windows);
+    return windows;
 }
 
 std::vector<GameObject*> OutlyingParts(const GameObject& window) {
@@ -55,7 +68,7 @@ Rect LayerRect(const GameObject& part) {
 }
 
 void PopupStack::Arrange(const std::vector<Shown>& shown) {
-    std::vector<GameObject*> windows;
+    std::vector<Window> windows;
     std::vector<GameObject*> toasts;
     std::vector<ToastStack::Popup> popups;
     const auto lastShaded = std::ranges::find_if(shown.rbegin(), shown.rend(), &Shown::shaded);
@@ -66,26 +79,33 @@ void PopupStack::Arrange(const std::vector<Shown>& shown) {
             continue;
         }
         popups.push_back({shown[i].root, i < dimmedBelow});
-        if (GameObject* window = WindowOf(*shown[i].root)) windows.push_back(window);
+        for (GameObject* window : WindowsOf(*shown[i].root)) windows.push_back({window, i});
     }
     CoverPeekingWindows(windows);
     TuckCoveredParts(windows);
     toasts_.Place(toasts, popups, lastShaded != shown.rend());
 }
 
-// A window's own frame is the one it had before it grew. Each grows over the lower ones that it covers at least half
-// of as they will be once they have grown themselves.
-void PopupStack::CoverPeekingWindows(const std::vector<GameObject*>& windows) {
+// A window's own frame is the one it had before it grew, in the layer's units. Each grows over the lower ones of other
+// popups that it covers at least half of as they will be once they have grown themselves, and again over those that
+// it has then come to cover half of.
+void PopupStack::CoverPeekingWindows(const std::vector<Window>& windows) {
     std::vector<Grown> kept;
-    std::vector<Rect> below;
-    for (GameObject* window : windows) {
-        Box& box = Box::Of(*window);
+    std::vector<std::pair<Rect, size_t>> below;
+    for (const Window& window : windows) {
+        Box& box = Box::Of(*window.object);
         auto grown = std::ranges::find_if(grown_, [&](const Grown& entry) { return entry.window.Get() == &box; });
-        const Rect own = grown != grown_.end() ? grown->ownFrame : box.Frame();
+        const Rect own = grown != grown_.end() ? grown->ownFrame : LayerRect(*window.object);
         Rect cover = own;
-        for (const Rect& lower : below) {
-            if (lower.Area() > 0 && own.Intersection(lower).Area() >= kCoveredShare * lower.Area())
-                cover = cover.Union(lower);
+        for (bool grew = own.Area() > 0; grew;) {
+            grew = false;
+            for (const auto& [lower, popup] : below) {
+                if (popup == window.popup || lower.Area() <= 0 || cover.Contains(lower)) continue;
+                if (cover.Intersection(lower).Area() >= kCoveredShare * lower.Area()) {
+                    cover = cover.Union(lower);
+                    grew = true;
+                }
+            }
         }
         if (own.Area() > 0 && !Near(cover, own)) {
             Grown entry = grown != grown_.end() ? *grown : Grown{box, box.Style(), own, own};
@@ -94,7 +114,7 @@ void PopupStack::CoverPeekingWindows(const std::vector<GameObject*>& windows) {
         } else if (grown != grown_.end()) {
             box.Edit() = grown->own;
         }
-        below.push_back(cover);
+        below.emplace_back(cover, window.popup);
     }
     grown_ = std::move(kept);
 }
@@ -115,26 +135,26 @@ void PopupStack::Grow(Grown& grown, const Rect& cover) const {
     grown.cover = cover;
 }
 
-// From the top down, so that each window's parts are tested against all that lies above it.
-void PopupStack::TuckCoveredParts(const std::vector<GameObject*>& windows) {
+// From the top down, so that each window's parts are tested against all that lies above it in other popups.
+void PopupStack::TuckCoveredParts(const std::vector<Window>& windows) {
     std::vector<Ref<GameObject>> tuck;
-    std::vector<Rect> above;
+    std::vector<std::pair<Rect, size_t>> above;
     for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
-        const std::vector<GameObject*> parts = OutlyingParts(**window);
+        const std::vector<GameObject*> parts = OutlyingParts(*window->object);
         std::vector<Rect> shownParts;
         for (GameObject* part : parts) {
             const bool wasTucked = std::ranges::find(tucked_, part, &Ref<GameObject>::Get) != tucked_.end();
             if (!part->IsActive() && !wasTucked) continue;
             const Rect rect = LayerRect(*part);
-            if (IsUntitledRibbon(*part) || std::ranges::any_of(above, [&](const Rect& upper) {
-                    return Meets(rect.Inflated({kRoom, kRoom}), upper);
+            if (IsUntitledRibbon(*part) || std::ranges::any_of(above, [&](const auto& upper) {
+                    return upper.second != window->popup && Meets(rect.Inflated({kRoom, kRoom}), upper.first);
                 }))
                 tuck.emplace_back(part);
             else
                 shownParts.push_back(rect);
         }
-        above.push_back(LayerRect(**window));
-        std::ranges::copy(shownParts, std::back_inserter(above));
+        above.emplace_back(LayerRect(*window->object), window->popup);
+        for (const Rect& part : shownParts) above.emplace_back(part, window->popup);
     }
     for (const Ref<GameObject>& part : tucked_) {
         if (part && std::ranges::find(tuck, part.Get(), &Ref<GameObject>::Get) == tuck.end()) part->SetActive(true);

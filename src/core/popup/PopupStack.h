@@ -6,10 +6,12 @@
 #include "platform/ui/Box.h"
 
 // Keeps the popups that show at once readable, whatever opened them. A dialog that covers at least half of a dialog
-// below it grows over all of it, so that no rim of the lower one shows; a smaller one leaves the lower one showing,
-// dimmed. Parts of a lower dialog that stick out of its window, its title ribbon and close button, are tucked away
-// while they meet a higher dialog, and the ribbon of a dialog without a title always. Toasts take their places last,
-// clear of one another and of the titles.
+// below it grows over all of it, so that no rim of the lower one shows, and then over any other that it has come to
+// cover half of; a smaller one leaves the lower one showing, dimmed. Parts of a lower dialog that stick out of its
+// window, its title ribbon and close button, are tucked away while they meet a higher dialog, and the ribbon of a
+// dialog without a title always. A sheet that a popup opens over its own window inside it, such as a slime's details,
+// counts as a window of that popup: higher popups treat it as they treat the popup's own, and the popup's windows are
+// left as the popup lays them out. Toasts take their places last, clear of one another and of the titles.
 class PopupStack {
 public:
     struct Shown {
@@ -23,6 +25,11 @@ public:
     void Arrange(const std::vector<Shown>& shown);
 
 private:
+    // A window and the popup that it belongs to, counted from the bottom.
+    struct Window {
+        GameObject* object = nullptr;
+        size_t popup = 0;
+    };
     struct Grown {
         Ref<Box> window;
         BoxStyle own;
@@ -30,8 +37,8 @@ private:
         Rect cover;
     };
 
-    void CoverPeekingWindows(const std::vector<GameObject*>& windows);
-    void TuckCoveredParts(const std::vector<GameObject*>& windows);
+    void CoverPeekingWindows(const std::vector<Window>& windows);
+    void TuckCoveredParts(const std::vector<Window>& windows);
     void Grow(Grown& grown, const Rect& cover) const;
 
     std::vector<Grown> grown_;
@@ -42,8 +49,9 @@ private:
 // The part of a lower window that a higher one must cover at least, or else leave it showing, dimmed.
 inline constexpr float kCoveredShare = 0.5f;
 
-// The window of a dialog, or none for a popup that is laid out otherwise.
-GameObject* WindowOf(const GameObject& popup);
+// The windows that show in a popup, from the bottom up: a dialog's own and the sheets it opens over it. A popup that is
+// laid out otherwise may have none.
+std::vector<GameObject*> WindowsOf(const GameObject& popup);
 // The window's title ribbon and close button: children pinned to it that stick out of it. Rectangles are the layer's.
 std::vector<GameObject*> OutlyingParts(const GameObject& window);
 Rect LayerRect(const GameObject& part);

@@ -85,12 +85,12 @@ void ToastStack::Place(const std::vector<GameObject*>& toasts, const std::vector
 
     std::vector<Obstacle> obstacles;
     for (const Popup& popup : popups) {
-        GameObject* window = WindowOf(*popup.root);
-        if (!window) continue;
-        Box::Of(*window).LayOutNow();
-        obstacles.push_back({LayerRect(*window), popup.dimmed ? 2 : 1});
-        for (const GameObject* part : OutlyingParts(*window)) {
-            if (part->IsActive()) obstacles.push_back({LayerRect(*part), 0});
+        for (GameObject* window : WindowsOf(*popup.root)) {
+            Box::Of(*window).LayOutNow();
+            obstacles.push_back({LayerRect(*window), popup.dimmed ? 2 : 1});
+            for (const GameObject* part : OutlyingParts(*window)) {
+                if (part->IsActive()) obstacles.push_back({LayerRect(*part), 0});
+            }
         }
     }
     Box& first = Box::Of(*toasts.front());
