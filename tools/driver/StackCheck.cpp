@@ -69,8 +69,13 @@ std::vector<std::string> StackFlaws() {
                 continue;
             }
             if (low.toast || lower > upper) continue;
+            const auto sheet = [&](const Seen& other) {
+                return other.popup == low.popup && Meets(other.rect, low.rect);
+            };
+            // A window under a sheet of its own popup lies dimmed under it.
+            const bool underSheet = std::any_of(seen.begin() + long(lower) + 1, seen.end(), sheet);
             const float share = low.rect.Intersection(high.rect).Area() / std::max(low.rect.Area(), 1.f);
-            if (share >= kCoveredShare && !high.rect.Inflated({kSlack, kSlack}).Contains(low.rect))
+            if (!underSheet && share >= kCoveredShare && !high.rect.Inflated({kSlack, kSlack}).Contains(low.rect))
                 flaws.push_back(Format("{0} peeks out from under {1}", low.popup->name, high.popup->name));
             for (const auto& [part, rect] : low.parts) {
                 const bool beside =

@@ -88,7 +88,7 @@ void PopupStack::Arrange(const std::vector<Shown>& shown) {
 
 // A window's own frame is the one it had before it grew, in the layer's units. Each grows over the lower ones of other
 // popups that it covers at least half of as they will be once they have grown themselves, and again over those that
-// it has then come to cover half of.
+// it has then come to cover half of. Of a popup's windows only those that no sheet of its own lies on count.
 void PopupStack::CoverPeekingWindows(const std::vector<Window>& windows) {
     std::vector<Grown> kept;
     std::vector<std::pair<Rect, size_t>> below;
@@ -114,6 +114,9 @@ void PopupStack::CoverPeekingWindows(const std::vector<Window>& windows) {
         } else if (grown != grown_.end()) {
             box.Edit() = grown->own;
         }
+        // A window under a sheet of its own popup lies dimmed under it already: those above grow over the sheet.
+        std::erase_if(below,
+                      [&](const auto& lower) { return lower.second == window.popup && Meets(lower.first, cover); });
         below.emplace_back(cover, window.popup);
     }
     grown_ = std::move(kept);

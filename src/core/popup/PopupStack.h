@@ -10,8 +10,8 @@
 // cover half of; a smaller one leaves the lower one showing, dimmed. Parts of a lower dialog that stick out of its
 // window, its title ribbon and close button, are tucked away while they meet a higher dialog, and the ribbon of a
 // dialog without a title always. A sheet that a popup opens over its own window inside it, such as a slime's details,
-// counts as a window of that popup: higher popups treat it as they treat the popup's own, and the popup's windows are
-// left as the popup lays them out. Toasts take their places last, clear of one another and of the titles.
+// counts as a window of that popup: higher popups grow over it as over the popup's own, and leave the window under it
+// dimmed, as the popup has laid it out. Toasts take their places last, clear of one another and of the titles.
 class PopupStack {
 public:
     struct Shown {
