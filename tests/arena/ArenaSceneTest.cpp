@@ -283,7 +283,7 @@ TEST_F(ArenaScene, TheEndBannerStaysClearOfTheClockAndTheReportsPanelAndCover) {
     const auto rectOf = [](const std::string& path) { return Finder::ScreenRect(*Finder::Find(path).at(0)); };
     const Rect banner = rectOf("objEndBanner");
     EXPECT_FALSE(Overlap(banner, rectOf("Clock")));
-    EXPECT_FALSE(Overlap(banner, rectOf("objReportFailed")));
+    EXPECT_FALSE(Overlap(banner, rectOf("objReportFailed/ReportPanel")));
     Play({"fail EndArena late", "tap btSendAgain", "until popup PopupBoxLoading", "wait 0.5"});
     // The spinner turns inside the badge that holds it.
     const GameObject& badge = *Finder::Find("PopupBoxLoading/Spinner").at(0)->Parent();

@@ -99,21 +99,22 @@ void ArenaModeManager::Build() {
             .Overlay()
             .Bind(objPaused)
             .Hidden();
-    const ui::Node failed = ui::Panel({ui::Body(Str::ArenaReportFailed).MaxWidth(760),
-                                       ui::Row({ui::Button(Str::ArenaBackToArena)
-                                                    .Muted()
-                                                    .OnClick(this, &ArenaModeManager::OnClickLeave)
-                                                    .Name("btLeave"),
-                                                ui::Button(Str::ArenaSendAgain)
-                                                    .Icon("UI/Icon/Refresh")
-                                                    .OnClick(this, &ArenaModeManager::OnClickSendAgain)
-                                                    .Name("btSendAgain")})
-                                           .Gap(30)})
-                                .Gap(30)
-                                .Padding(50, 40)
-                                .Bind(objReportFailed)
-                                .At(Anchor::Center, {0, kReportPanelDrop})
-                                .Hidden();
+    // A report that could not be sent dims the battle under its panel, as a pause does; the end banner stays above.
+    const ui::Node failedPanel = ui::Panel({ui::Body(Str::ArenaReportFailed).MaxWidth(760),
+                                            ui::Row({ui::Button(Str::ArenaBackToArena)
+                                                         .Muted()
+                                                         .OnClick(this, &ArenaModeManager::OnClickLeave)
+                                                         .Name("btLeave"),
+                                                     ui::Button(Str::ArenaSendAgain)
+                                                         .Icon("UI/Icon/Refresh")
+                                                         .OnClick(this, &ArenaModeManager::OnClickSendAgain)
+                                                         .Name("btSendAgain")})
+                                                .Gap(30)})
+                                     .Gap(30)
+                                     .Padding(50, 40)
+                                     .Name("ReportPanel")
+                                     .At(Anchor::Center, {0, kReportPanelDrop});
+    const ui::Node failed = ui::Stack({ui::Veil(0.45f), failedPanel}).Overlay().Bind(objReportFailed).Hidden();
     const ui::Node banner = ui::Outlined(txEndBanner)
                                 .FontSize(150)
                                 .Color(Palette::Gold)
@@ -130,8 +131,8 @@ void ArenaModeManager::Build() {
                    ui::Row({}).Gap(12).Bind(skillContentCanvas).At(Anchor::BottomLeft, {24, -20}),
                    paused,
                    Controls().At(Anchor::BottomRight, {-24, -24}),
-                   banner,
                    failed,
+                   banner,
                });
 }
 
