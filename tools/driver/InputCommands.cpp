@@ -1,14 +1,18 @@
+#include <algorithm>
 #include <map>
 
+#include "core/popup/PopupBox.h"
 #include "driver/Driver.h"
 #include "driver/Finder.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/graphics/Screen.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "platform/system/Application.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DebugConsole.h"
 #include "platform/ui/InputField.h"
 
 namespace {
@@ -22,20 +26,31 @@ Key ParseKey(const std::string& name) {
     return kNamed.at(name);
 }
 
+// The internal build's log console lies over every scene and tells nothing about the game, so the monkey leaves it be.
+bool OnConsole(Vec2 point) {
+    const GameObject* hit = Canvas::HitTest(point);
+    return hit && hit->GetInParents<DebugConsole>();
+}
+
 // The middles of the controls that a tap would reach.
 std::vector<Vec2> ReachableControls() {
     std::vector<Vec2> points;
     for (const Control* control : World::Get().Root().GetAllInChildren<Control>()) {
         if (!control->IsLive()) continue;
         const Vec2 point = control->Host().GetBox()->ScreenRect().Center();
-        if (Canvas::HitTest(point) == &control->Host()) points.push_back(point);
+        if (Canvas::HitTest(point) == &control->Host() && !OnConsole(point)) points.push_back(point);
     }
     return points;
 }
 
 // Mostly aims at controls, since blind taps would hardly get past the first screen.
 void ActAtRandom(Driver& driver, RandomSource& random) {
-    const auto anywhere = [&] { return Screen::Size() * Vec2{random.Range(0.f, 1.f), random.Range(0.f, 1.f)}; };
+    const auto anywhere = [&] {
+        Vec2 point;
+        do point = Screen::Size() * Vec2{random.Range(0.f, 1.f), random.Range(0.f, 1.f)};
+        while (OnConsole(point));
+        return point;
+    };
     const int kind = random.Range(0, 100);
     const std::vector<Vec2> controls = kind < 65 ? ReachableControls() : std::vector<Vec2>();
     if (!controls.empty()) {
@@ -94,13 +109,74 @@ const Command kBack("back", [](Driver& driver, const Arguments&) { driver.PressK
 const Command kKey("key",
                    [](Driver& driver, const Arguments& arguments) { driver.PressKey(ParseKey(arguments.Word(0))); });
 
-// `monkey N [SEED]`: the same seed plays the same actions from the same screen.
+// Where the monkey is: the scene, and the popup on top if any.
+std::string Whereabouts() {
+    const std::vector<PopupBoxType> popups = PopupBox::Ins().OpenTypes();
+    return popups.empty() ? Scenes::ActiveName() : Scenes::ActiveName() + "/" + EnumName(popups.back());
+}
+
+// The route that a monkey keeps to: the lines that open it from the idle lobby, the last one waiting for its popup.
+struct MonkeyRoute {
+    std::vector<std::string> open;
+    std::optional<PopupBoxType> popup;
+
+    explicit MonkeyRoute(const std::string& lines) {
+        for (const std::string& line : Split(lines, ';')) {
+            if (!Trim(line).empty()) open.push_back(std::string(Trim(line)));
+        }
+        const std::string wait = "until popup ";
+        if (!open.empty() && open.back().starts_with(wait))
+            popup = ParseEnum<PopupBoxType>(Split(open.back().substr(wait.size()), ' ').at(0));
+    }
+
+    bool IsSet() const { return !open.empty(); }
+    bool IsIn() const { return popup && PopupBox::Ins().IsOpen(*popup); }
+};
+
+// `monkey N [SEED] [tally] [route LINE; LINE; ...]`: the same seed plays the same actions from the same screen. With a
+// route, the monkey opens it again whenever it finds itself in the idle lobby; with `tally`, it prints at the end
+// where its actions went.
 const Command kMonkey("monkey", [](Driver& driver, const Arguments& arguments) {
     RandomSource random(arguments.words.size() > 1 ? uint64_t(arguments.Number(1)) : Random::Source().Next());
+    size_t next = 2;
+    const bool tally = arguments.words.size() > next && arguments.words[next] == "tally";
+    if (tally) ++next;
+    if (arguments.words.size() > next && arguments.words[next] != "route")
+        throw std::runtime_error("expected tally or route, not " + arguments.words[next]);
+    const MonkeyRoute route(arguments.TextFrom(next + 1));
+    std::map<std::string, int> actions;
+    int reopened = 0;
+    int unopened = 0;
+    int inRoute = 0;
+    int restarts = 0;
+    int done = 0;
     for (int left = SaturateToInt(arguments.Number(0)); left > 0 && Log::Faults().empty(); --left) {
+        if (route.IsSet() && Scenes::ActiveName() == "Lobby" && PopupBox::Ins().OpenTypes().empty()) {
+            try {
+                for (const std::string& line : route.open) driver.RunLine(line);
+                ++reopened;
+            } catch (const std::runtime_error&) {
+                ++unopened;
+            }
+            if (!Log::Faults().empty()) break;
+        }
+        ++actions[Whereabouts()];
+        if (route.IsIn()) ++inRoute;
+        ++done;
         ActAtRandom(driver, random);
-        if (Application::IsQuitting()) driver.Restart({});
+        if (Application::IsQuitting()) {
+            driver.Restart({});
+            ++restarts;
+        }
     }
+    if (!tally) return;
+    std::vector<std::pair<std::string, int>> sorted(actions.begin(), actions.end());
+    std::ranges::stable_sort(sorted, std::greater{}, &std::pair<std::string, int>::second);
+    std::puts(Format("monkey: {0} actions, {1} in the route's popup; route opened {2} times, {3} times not; {4} "
+                     "restarts",
+                     done, inRoute, reopened, unopened, restarts)
+                  .c_str());
+    for (const auto& [where, count] : sorted) std::puts(Format("  {0} {1}", count, where).c_str());
 });
 
 }  // namespace
