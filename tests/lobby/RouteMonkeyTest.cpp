@@ -18,13 +18,17 @@ void PrintTo(const Route& route, std::ostream* out) {
 
 class RouteMonkey : public GameTest, public testing::WithParamInterface<Route> {};
 
-// From each route of the lobby a seeded monkey taps, drags, types and presses the back key wherever it gets to. After
-// a rest nothing that it left behind holds the player: no loading popup, no touch block, no stopped clock.
+// From each route of the lobby a seeded monkey taps, drags, types and presses the back key wherever it gets to, and
+// opens the route again whenever it finds itself in the idle lobby. The player is past the tutorial, which would
+// otherwise take the lobby's start button and most of the actions. After a rest nothing that the monkey left behind
+// holds the player: no loading popup, no touch block, no stopped clock.
 TEST_P(RouteMonkey, LeavesNothingThatHoldsThePlayer) {
     const Route& route = GetParam();
-    Play({"include tests/journeys/steps/lobby-with-wallet.drive", "airdrop 4"});
+    Play({"include tests/journeys/steps/lobby-with-wallet.drive", "include tests/journeys/steps/tutorial.drive",
+          "airdrop 4"});
     Play(route.open);
-    Play({Format("monkey {0} {1}", kActions, route.seed), Format("wait {0}", kIdleSeconds), "settled"});
+    Play({Format("monkey {0} {1} tally route {2}", kActions, route.seed, Join(route.open, "; ")),
+          Format("wait {0}", kIdleSeconds), "settled"});
 }
 
 const std::vector<Route> kRoutes = {
@@ -38,7 +42,7 @@ const std::vector<Route> kRoutes = {
     {"Staking", {"tap btTokenMenu", "tap btStaking", "until popup PopupBoxSlimeNFTStaking"}, 18},
     {"Market", {"tap btTokenMenu", "tap btNFTMarket", "until popup PopupBoxSlimeHIden"}, 19},
     {"Collection", {"tap btTokenMenu", "tap btCollection", "until popup PopupBoxSlimeCollection"}, 20},
-    {"Arena", {"tap btArena", "until popup PopupBoxArenaLobby"}, 21},
+    {"Arena", {"tap btMainMenu", "tap btArena", "until popup PopupBoxArenaLobby"}, 21},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lobby, RouteMonkey, testing::ValuesIn(kRoutes),
