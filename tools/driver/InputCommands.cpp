@@ -115,6 +115,10 @@ std::string Whereabouts() {
     return popups.empty() ? Scenes::ActiveName() : Scenes::ActiveName() + "/" + EnumName(popups.back());
 }
 
+bool IsIdleLobby() {
+    return Scenes::ActiveName() == "Lobby" && PopupBox::Ins().OpenTypes().empty();
+}
+
 // The route that a monkey keeps to: the lines that open it from the idle lobby, the last one waiting for its popup.
 struct MonkeyRoute {
     std::vector<std::string> open;
@@ -134,8 +138,8 @@ struct MonkeyRoute {
 };
 
 // `monkey N [SEED] [tally] [route LINE; LINE; ...]`: the same seed plays the same actions from the same screen. With a
-// route, the monkey opens it again whenever it finds itself in the idle lobby; with `tally`, it prints at the end
-// where its actions went.
+// route, the monkey opens it again whenever it finds itself in the idle lobby, and fails where the lobby would not;
+// with `tally`, it prints at the end where its actions went.
 const Command kMonkey("monkey", [](Driver& driver, const Arguments& arguments) {
     RandomSource random(arguments.words.size() > 1 ? uint64_t(arguments.Number(1)) : Random::Source().Next());
     size_t next = 2;
@@ -146,19 +150,20 @@ const Command kMonkey("monkey", [](Driver& driver, const Arguments& arguments) {
     const MonkeyRoute route(arguments.TextFrom(next + 1));
     std::map<std::string, int> actions;
     int reopened = 0;
-    int unopened = 0;
     int inRoute = 0;
     int restarts = 0;
     int done = 0;
     for (int left = SaturateToInt(arguments.Number(0)); left > 0 && Log::Faults().empty(); --left) {
-        if (route.IsSet() && Scenes::ActiveName() == "Lobby" && PopupBox::Ins().OpenTypes().empty()) {
+        if (route.IsSet() && IsIdleLobby()) {
             try {
                 for (const std::string& line : route.open) driver.RunLine(line);
                 ++reopened;
-            } catch (const std::runtime_error&) {
-                ++unopened;
+            } catch (const std::runtime_error& error) {
+                // A lobby that has just come back opens some popups by itself, such as the arena's after a battle.
+                if (IsIdleLobby())
+                    throw std::runtime_error(Format(
+                        "after {0} actions the idle lobby would not open the route again: {1}", done, error.what()));
             }
-            if (!Log::Faults().empty()) break;
         }
         ++actions[Whereabouts()];
         if (route.IsIn()) ++inRoute;
@@ -172,9 +177,8 @@ const Command kMonkey("monkey", [](Driver& driver, const Arguments& arguments) {
     if (!tally) return;
     std::vector<std::pair<std::string, int>> sorted(actions.begin(), actions.end());
     std::ranges::stable_sort(sorted, std::greater{}, &std::pair<std::string, int>::second);
-    std::puts(Format("monkey: {0} actions, {1} in the route's popup; route opened {2} times, {3} times not; {4} "
-                     "restarts",
-                     done, inRoute, reopened, unopened, restarts)
+    std::puts(Format("monkey: {0} actions, {1} in the route's popup; route opened again {2} times; {3} restarts", done,
+                     inRoute, reopened, restarts)
                   .c_str());
     for (const auto& [where, count] : sorted) std::puts(Format("  {0} {1}", count, where).c_str());
 });
