@@ -85,11 +85,6 @@ Vec2 SizeOf(const TextMesh& mesh) {
 
 }  // namespace
 
-bool Overlap(const Rect& a, const Rect& b) {
-    const Vec2 shared = a.Intersection(b).size;
-    return shared.x > 0 && shared.y > 0;
-}
-
 ArenaDamageText& ArenaDamageText::FreeIn(GameObject& layer) {
     for (GameObject* child : layer.Children()) {
         if (auto& text = child->Require<ArenaDamageText>(); !text.isUsing()) return text;

@@ -45,6 +45,3 @@ private:
 // shown longest make way for it, so that two numbers never cover each other.
 void PlaceClear(ArenaDamageText& text, const Rect& field, std::span<const Rect> keepClear,
                 std::vector<ArenaDamageText*> showing);
-
-// Whether two rectangles share more than an edge.
-bool Overlap(const Rect& a, const Rect& b);

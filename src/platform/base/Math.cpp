@@ -34,6 +34,11 @@ Rect Rect::Intersection(const Rect& other) const {
     return {low, {std::max(0.f, high.x - low.x), std::max(0.f, high.y - low.y)}};
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+    const Vec2 shared = a.Intersection(b).size;
+    return shared.x > 0 && shared.y > 0;
+}
+
 Rect Rect::Union(const Rect& other) const {
     const Vec2 low{std::min(origin.x, other.origin.x), std::min(origin.y, other.origin.y)};
     const Vec2 high{std::max(Max().x, other.Max().x), std::max(Max().y, other.Max().y)};

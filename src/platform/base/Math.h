@@ -88,6 +88,9 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// Whether two rectangles share more than an edge.
+bool Overlap(const Rect& a, const Rect& b);
+
 // A flat transform: where the two unit axes and the origin end up.
 struct Affine {
     Vec2 x{1, 0};
