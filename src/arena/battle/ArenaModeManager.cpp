@@ -100,7 +100,7 @@ void ArenaModeManager::Build() {
             .Bind(objPaused)
             .Hidden();
     // A report that could not be sent dims the battle under its panel, as a pause does; the end banner stays above.
-    const ui::Node failedPanel = ui::Panel({ui::Body(Str::ArenaReportFailed).MaxWidth(760),
+    const ui::Node failedPanel = ui::Panel({ui::Body(Str::ArenaReportFailed).MaxWidth(1000),
                                             ui::Row({ui::Button(Str::ArenaBackToArena)
                                                          .Muted()
                                                          .OnClick(this, &ArenaModeManager::OnClickLeave)
