@@ -46,17 +46,7 @@ constexpr Vec2 kPlacesLow{-kColumns * kPlaceStep.x, -kRowsDown* kPlaceStep.y};
 constexpr Vec2 kPlacesHigh{kColumns * kPlaceStep.x, kRowsUp* kPlaceStep.y};
 
 const std::vector<Vec2>& Places() {
-    static const std::vector<Vec2> places = [] {
-        std::vector<Vec2> all;
-        for (int row = -kRowsDown; row <= kRowsUp; ++row) {
-            for (int column = -kColumns; column <= kColumns; ++column) {
-                all.push_back({float(column) * kPlaceStep.x, float(row) * kPlaceStep.y});
-            }
-        }
-        const auto cost = [](Vec2 p) { return std::abs(p.x) * 1.4f + (p.y >= 0 ? p.y : -p.y * 1.6f); };
-        std::ranges::stable_sort(all, {}, cost);
-        return all;
-    }();
+    static const std::vector<Vec2> places = NearestFirst(kPlaceStep, kColumns, kRowsDown, kRowsUp);
     return places;
 }
 
@@ -159,9 +149,7 @@ void PlaceClear(ArenaDamageText& text, const Rect& field, std::span<const Rect> 
     std::vector<Rect> taken;
     for (const ArenaDamageText* other : showing) taken.push_back(other->held);
     const auto free = [&](const Rect& reach) {
-        return reach.origin.x >= field.origin.x && reach.origin.y >= field.origin.y && reach.Max().x <= field.Max().x &&
-               reach.Max().y <= field.Max().y &&
-               std::ranges::none_of(bars, [&](const Rect& r) { return Overlap(r, reach); });
+        return field.Contains(reach) && std::ranges::none_of(bars, [&](const Rect& r) { return Overlap(r, reach); });
     };
     const auto clear = [&](const Rect& reach) {
         if (!free(reach)) return false;

@@ -21,12 +21,7 @@ constexpr float kPop = 1.14f;
 constexpr Vec2 kFirstPlace{0, 0.3f};
 const std::vector<Vec2>& Places() {
     static const std::vector<Vec2> places = [] {
-        std::vector<Vec2> all;
-        for (int row = -3; row <= 12; ++row) {
-            for (int column = -4; column <= 4; ++column) all.push_back({float(column) * 0.3f, float(row) * 0.15f});
-        }
-        const auto cost = [](Vec2 p) { return std::abs(p.x) * 1.4f + (p.y >= 0 ? p.y : -p.y * 1.6f); };
-        std::ranges::stable_sort(all, {}, cost);
+        std::vector<Vec2> all = NearestFirst({0.3f, 0.15f}, 4, 3, 12);
         for (Vec2& place : all) place = place + kFirstPlace;
         return all;
     }();

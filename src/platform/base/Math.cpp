@@ -39,6 +39,18 @@ bool Overlap(const Rect& a, const Rect& b) {
     return shared.x > 0 && shared.y > 0;
 }
 
+std::vector<Vec2> NearestFirst(Vec2 step, int columns, int rowsBelow, int rowsAbove) {
+    std::vector<Vec2> points;
+    for (int row = -rowsBelow; row <= rowsAbove; ++row) {
+        for (int column = -columns; column <= columns; ++column) {
+            points.push_back({float(column) * step.x, float(row) * step.y});
+        }
+    }
+    const auto cost = [](Vec2 p) { return std::abs(p.x) * 1.4f + (p.y >= 0 ? p.y : -p.y * 1.6f); };
+    std::ranges::stable_sort(points, {}, cost);
+    return points;
+}
+
 Rect Rect::Union(const Rect& other) const {
     const Vec2 low{std::min(origin.x, other.origin.x), std::min(origin.y, other.origin.y)};
     const Vec2 high{std::max(Max().x, other.Max().x), std::max(Max().y, other.Max().y)};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 inline constexpr float kPi = 3.14159265f;
 inline constexpr float kRadiansPerDegree = kPi / 180;
@@ -90,6 +91,10 @@ struct Rect {
 
 // Whether two rectangles share more than an edge.
 bool Overlap(const Rect& a, const Rect& b);
+
+// The points of a grid around the origin, `columns` steps to each side and from `rowsBelow` steps down to `rowsAbove`
+// steps up, nearest first: a step aside weighs 1.4 times and a step down 1.6 times as much as the same length up.
+std::vector<Vec2> NearestFirst(Vec2 step, int columns, int rowsBelow, int rowsAbove);
 
 // A flat transform: where the two unit axes and the origin end up.
 struct Affine {
