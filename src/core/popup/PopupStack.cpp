@@ -17,20 +17,12 @@ bool Near(const Rect& a, const Rect& b) {
     return close(a.origin, b.origin) && close(a.size, b.size);
 }
 
-bool Meets(const Rect& a, const Rect& b) {
-    return a.Intersection(b).Area() > 0;
-}
-
 // A dialog without a title shows no ribbon.
 bool IsUntitledRibbon(const GameObject& part) {
     if (part.name != "Ribbon" || part.Children().empty()) return false;
     const Label* caption = part.Children().front()->Get<Label>();
     return caption && caption->GetText().empty();
 }
-
-}  // namespace
-
-namespace {
 
 void AddWindows(GameObject& object, std::vector<GameObject*>& windows) {
     for (GameObject* child : object.Children()) {
@@ -116,7 +108,7 @@ void PopupStack::CoverPeekingWindows(const std::vector<Window>& windows) {
         }
         // A window under a sheet of its own popup lies dimmed under it already: those above grow over the sheet.
         std::erase_if(below,
-                      [&](const auto& lower) { return lower.second == window.popup && Meets(lower.first, cover); });
+                      [&](const auto& lower) { return lower.second == window.popup && Overlap(lower.first, cover); });
         below.emplace_back(cover, window.popup);
     }
     grown_ = std::move(kept);
@@ -150,7 +142,7 @@ void PopupStack::TuckCoveredParts(const std::vector<Window>& windows) {
             if (!part->IsActive() && !wasTucked) continue;
             const Rect rect = LayerRect(*part);
             if (IsUntitledRibbon(*part) || std::ranges::any_of(above, [&](const auto& upper) {
-                    return upper.second != window->popup && Meets(rect.Inflated({kRoom, kRoom}), upper.first);
+                    return upper.second != window->popup && Overlap(rect.Inflated({kRoom, kRoom}), upper.first);
                 }))
                 tuck.emplace_back(part);
             else

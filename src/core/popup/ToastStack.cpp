@@ -28,7 +28,7 @@ struct Obstacle {
 };
 
 bool Meets(const Rect& place, const Obstacle& obstacle, int rank) {
-    return obstacle.rank <= rank && place.Inflated({kClearance, kClearance}).Intersection(obstacle.rect).Area() > 0;
+    return obstacle.rank <= rank && Overlap(place.Inflated({kClearance, kClearance}), obstacle.rect);
 }
 
 bool IsFree(const Rect& place, const std::vector<Obstacle>& obstacles, int rank) {
