@@ -30,11 +30,21 @@ std::optional<StringId> RefuseDraw(int count, int fee, int balance, StringId not
 
 // The angle of one piece of the wheel in whole degrees, as the pieces are laid out.
 float PieceAngle(int pieceCount);
-// How far the wheel may stop from the middle of a piece, so that the pointer stays inside it.
+// The wheel stops this far past a piece's own angle; the pieces are laid out as far before the pointer.
+constexpr float kPointerAngle = 44;
+// How far the wheel may stop from the middle of a piece: 10 degrees, or less where that would reach the lines
+// between narrow pieces.
 float StopJitterLimit(float pieceAngle);
-// The counter-clockwise turn that brings piece `index` under the pointer after two full turns for each second of the
-// spin; `jitter` moves the stop within the piece.
-float StopAngle(float pieceAngle, int index, int spinSeconds, float jitter);
+// The angles of the wheel, within a turn, at which piece `index` stands under the pointer, before the pointer's own
+// angle. Around the first piece they start below 0; around a piece at the end of the turn they run past 360.
+struct StopRange {
+    float low = 0;
+    float high = 0;
+};
+StopRange StopRangeOf(float pieceAngle, int index);
+// The counter-clockwise turn that ends at `stop`, a point of the stop range, after two full turns for each second of
+// the spin.
+float StopAngle(float stop, int spinSeconds);
 // The piece whose middle is nearest the pointer when the wheel has turned by `angle` degrees; -1 for no pieces.
 int PieceAt(float angle, float pieceAngle, int pieceCount);
 
