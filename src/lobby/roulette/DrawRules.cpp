@@ -44,7 +44,8 @@ std::vector<PrizeData> ByRank(const std::vector<ExpeData>& rows) {
 }
 
 std::string RateText(int rate, int totalRate) {
-    const double percent = totalRate > 0 ? double(rate) / double(totalRate) * 100 : 0;
+    // A weight below 0 is never drawn.
+    const double percent = totalRate > 0 ? double(std::max(rate, 0)) / double(totalRate) * 100 : 0;
     return FormatNumber(percent, "0.##") + "%";
 }
 

@@ -18,7 +18,8 @@ const PrizeData* FindPrize(const std::vector<ExpeData>& rows, int rank);
 std::vector<PrizeData> ByRank(const std::vector<RouletteData>& rows);
 std::vector<PrizeData> ByRank(const std::vector<ExpeData>& rows);
 
-// The chance of a row as the backend draws it, in percent: "12.5%". An empty table gives "0%".
+// The chance of a row as the backend draws it, in percent: "12.5%". A weight below 0 and an empty table give "0%";
+// `totalRate` counts the weights below 0 as 0, as the draw does.
 std::string RateText(int rate, int totalRate);
 
 // The smallest rank, which is the best; 0 for none.
