@@ -60,7 +60,10 @@ ui::Node PopupBoxTour::BuildSide() {
                   ui::Row(buttons).Gap(24),
                   ui::Row(
                       {ui::Label(Str::DrawRecentWinners).FontSize(34).Left().Grow(),
-                       ui::Button(btAnimTest, Str::DrawTestTool).Small().Muted().OnClick(this, &PopupBoxTour::AnimTest),
+                       ui::Button(btTourStartTest, Str::DrawTestTool)
+                           .Small()
+                           .Muted()
+                           .OnClick(this, &PopupBoxTour::OnClickTourStartTest),
                        ui::Button(btProbability, Str::DrawOdds)
                            .Small()
                            .Tone(Tone::Blue)
@@ -92,7 +95,7 @@ void PopupBoxTour::OnStart() {
     UserManager& user = UserManager::Ins();
     PlayFabManager& backend = PlayFabManager::Ins();
     user.LoadingSetActive(true);
-    btAnimTest->Host().SetActive(user.patchType() == EPatchType::Internal);
+    btTourStartTest->Host().SetActive(user.patchType() == EPatchType::Internal);
     expeFee = TitleTable<ConstValue>().at(0).ExpeFee;
 
     WalletManager::Ins().CompleteConnectRuvovWalletInTour.Subscribe(this, [this](bool linked) {
@@ -198,6 +201,15 @@ void PopupBoxTour::OnClickProbabilityInfo() {
     auto param = MakeParam<PopupBoxProbabilityInfoParam>(PopupCanvasType::Popup_Middle, true);
     param->probabilityInfoType = EProbabilityInfo::Expedition;
     PopupBox::Ins().Show(PopupBoxType::PopupBoxProbabilityInfo, param);
+}
+
+void PopupBoxTour::OnClickTourStartTest() {
+    const DialogOptions options{.layer = PopupCanvasType::Popup_Middle, .title = Str::ExpeditionTitle};
+    Dialogs::Question(Str::ExpeditionStartQuestion, options)->subjectYes.Subscribe(this, [this] {
+        beforeAmount -= expeFee;
+        slimeStones->CountTo(beforeAmount);
+        AnimTest();
+    });
 }
 
 void PopupBoxTour::AnimTest() {
