@@ -56,15 +56,18 @@ ui::Node PopupBoxRoulette::BuildSide() {
                          ui::Body(txRouletteInfo).Muted().FillX(),
                          ui::Row(counters).Gap(24),
                          ui::Row(buttons).Gap(24),
-                         ui::Row({ui::Label(Str::DrawRecentWinners).FontSize(34).Left().Grow(),
-                                  ui::Button(btSpinTenTest, Str::RouletteSpinTen)
+                         // The tools of the test builds.
+                         ui::Row({ui::Button(btSpinTenTest, Str::RouletteSpinTen)
                                       .Small()
                                       .Muted()
                                       .OnClick(this, &PopupBoxRoulette::OnClickConfirm),
                                   ui::Button(btRewardTest, Str::DrawTestTool)
                                       .Small()
                                       .Muted()
-                                      .OnClick(this, &PopupBoxRoulette::OnClickRewardTest),
+                                      .OnClick(this, &PopupBoxRoulette::OnClickRewardTest)})
+                             .Gap(16)
+                             .Bind(testTools),
+                         ui::Row({ui::Label(Str::DrawRecentWinners).FontSize(34).Left().Grow(),
                                   ui::Button(btProbability, Str::DrawOdds)
                                       .Small()
                                       .Tone(Tone::Blue)
@@ -99,8 +102,7 @@ void PopupBoxRoulette::OnStart() {
     txRouletteInfo->SetText(Str::RouletteWalletHint);
     user.rouletteButtonClickCheck = false;
     spinCount = 0;
-    btRewardTest->Host().SetActive(user.patchType() == EPatchType::Internal);
-    btSpinTenTest->Host().SetActive(user.patchType() == EPatchType::Internal);
+    testTools->SetActive(user.patchType() == EPatchType::Internal);
 
     WalletManager::Ins().CompleteConnectRuvovWalletInRoulette.Subscribe(this, [this](bool linked) {
         if (linked) ButtonOnOff(UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR));

@@ -63,4 +63,5 @@ private:
     WIDGET(Button, btProbability);
     WIDGET(Button, btRewardTest);
     WIDGET(Button, btSpinTenTest);
+    WIDGET(GameObject, testTools);
 };
