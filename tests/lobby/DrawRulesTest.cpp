@@ -1,7 +1,7 @@
-#include <gmock/gmock.h>
-
 #include <cmath>
 #include <tuple>
+
+#include <gmock/gmock.h>
 
 #include "lobby/roulette/DrawRules.h"
 #include "strings/Draws.h"
@@ -28,9 +28,9 @@ TEST(DrawRules, TheWheelStopsInsideThePieceOfItsIndex) {
         }
     }
     // The range is 10 degrees either way wherever that stays inside the piece, wrapping below 0 around the first.
-    const std::tuple<int, int, float, float> ranges[] = {
-        {10, 0, -10, 10}, {10, 9, 314, 334}, {7, 6, 296, 316}, {17, 16, 326.5f, 345.5f}, {2, 1, 170, 190},
-        {1, 0, -10, 10},  {20, 3, 46, 62},   {36, 35, 346, 354}};
+    const std::tuple<int, int, float, float> ranges[] = {{10, 0, -10, 10},         {10, 9, 314, 334}, {7, 6, 296, 316},
+                                                         {17, 16, 326.5f, 345.5f}, {2, 1, 170, 190},  {1, 0, -10, 10},
+                                                         {20, 3, 46, 62},          {36, 35, 346, 354}};
     for (const auto& [pieces, index, low, high] : ranges) {
         const StopRange range = StopRangeOf(PieceAngle(pieces), index);
         EXPECT_FLOAT_EQ(range.low, low) << pieces << " pieces, index " << index;

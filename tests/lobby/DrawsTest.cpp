@@ -106,8 +106,8 @@ TEST_F(Draws, TheTestToolsSpinTenAndSailWithoutSending) {
     OpenTour();
     const int stones = UserManager::Ins().GetVirualCurrencyByType(ECurrency::SS);
     Play({"tap btTourStartTest", "tap btYes", "wait 1", "expect SS/txMoney " + std::to_string(stones - 5),
-          "until popup PopupBoxTourResult 8", "tap PopupBoxTourResult/btOk", "until gone PopupBoxLoading",
-          "wait 1", "expect SS/txMoney " + std::to_string(stones)});
+          "until popup PopupBoxTourResult 8", "tap PopupBoxTourResult/btOk", "until gone PopupBoxLoading", "wait 1",
+          "expect SS/txMoney " + std::to_string(stones)});
     EXPECT_EQ(UserManager::Ins().GetVirualCurrencyByType(ECurrency::SS), stones);
 }
 
@@ -267,7 +267,8 @@ TEST_F(Draws, TheOddsShownAreTheWeightsDrawn) {
 class OddPrizes : public Draws {
 protected:
     OddPrizes() {
-        Play({"restart --title-data tests/journeys/title-data/odd-prizes", "until scene Lobby", "until gone PopupBoxLoading", "tap btEventMenu"});
+        Play({"restart --title-data tests/journeys/title-data/odd-prizes", "until scene Lobby",
+              "until gone PopupBoxLoading", "tap btEventMenu"});
     }
     static std::vector<int> Amounts(const std::vector<RouletteData>& rows) {
         std::vector<int> amounts;
