@@ -3,12 +3,14 @@
 #include "core/popup/PopupBox.h"
 #include "driver/Finder.h"
 #include "lobby/expedition/PopupBoxTourAni.h"
+#include "lobby/roulette/DrawRules.h"
 #include "lobby/roulette/PopupBoxProbabilityInfo.h"
 #include "lobby/roulette/Roulette.h"
 #include "lobby/roulette/WinnerListScrollView.h"
 #include "local/backend/LocalBackend.h"
 #include "local/backend/Player.h"
 #include "platform/base/Lists.h"
+#include "platform/graphics/Screen.h"
 #include "platform/system/Resources.h"
 #include "platform/system/Services.h"
 #include "platform/ui/Image.h"
@@ -68,6 +70,45 @@ TEST_F(Draws, TheWheelStopsOnAPieceOfTheBestRankWon) {
     wheel.Spin([&](const RoulettePieceData&) { ++stops; });
     Play({"wait 4.5"});
     EXPECT_EQ(stops, 1);
+}
+
+// Any count of pieces draws that many wedges, each in one colour over the whole of its angle and unlike its
+// neighbours, with nothing of the face showing through. The wheel stands as laid out, so piece i's middle lies
+// `kPointerAngle` + its angle clockwise from the top.
+TEST_F(Draws, EachPieceIsAWedgeOverItsWholeAngle) {
+    constexpr float kRadius = 110;
+    const Color face = Color::Hex(0xF4EEFF);
+    const auto apart = [](Color a, Color b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+    };
+    UserManager& user = UserManager::Ins();
+    const std::vector<RouletteData> table = user.rouletteDatas;
+    for (const int pieces : {1, 2, 3, 4, 10}) {
+        SCOPED_TRACE(std::to_string(pieces) + " pieces");
+        user.rouletteDatas.assign(table.begin(), table.begin() + pieces);
+        OpenRoulette();
+        const Rect wheel = Finder::ScreenRect(*Finder::Find("spinningRoulette").at(0));
+        const Vec2 middle = wheel.origin + wheel.size * 0.5f;
+        const float radius = kRadius * wheel.size.x / Roulette::kSize;
+        const Picture picture = Screen::Capture();
+        const float angle = DrawRules::PieceAngle(pieces);
+        std::vector<Color> colours;
+        for (int i = 0; i < pieces; ++i) {
+            std::vector<Color> seen;
+            for (const float off : {4 - angle / 2, 0.f, angle / 2 - 4}) {
+                const float turn = (DrawRules::kPointerAngle + angle * float(i) + off) * kRadiansPerDegree;
+                seen.push_back(picture.At(middle + Vec2{std::sin(turn), -std::cos(turn)} * radius));
+            }
+            for (const Color& colour : seen) {
+                EXPECT_LT(apart(colour, seen[1]), 0.1f) << "piece " << i;
+                EXPECT_GT(apart(colour, face), 0.2f) << "piece " << i;
+            }
+            colours.push_back(seen[1]);
+        }
+        for (int i = 1; i < pieces; ++i) EXPECT_GT(apart(colours[i], colours[i - 1]), 0.2f) << "piece " << i;
+        if (pieces > 2) EXPECT_GT(apart(colours.back(), colours.front()), 0.2f);
+        Play({"tap PopupBoxRoulette/btClose"});
+    }
 }
 
 // As the wheel stands still the buttons take taps again, the touch block lifts and the outcome opens, with no rest
