@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -64,16 +65,20 @@ private:
         bool isObject;
         std::string name;
         Json::Array items;
-        Json members = Json::Object();
+        Json::Object members;
+        // Where each name is among the members, so that an object reads in time linear in its size.
+        std::unordered_map<std::string, size_t> places;
     };
 
     bool Put(Json value) {
         if (open_.empty()) {
             root_ = std::move(value);
-        } else if (Open& parent = open_.back(); parent.isObject) {
-            parent.members.Set(parent.name, std::move(value));
-        } else {
+        } else if (Open& parent = open_.back(); !parent.isObject) {
             parent.items.push_back(std::move(value));
+        } else if (const auto [place, isNew] = parent.places.try_emplace(parent.name, parent.members.size()); isNew) {
+            parent.members.emplace_back(std::move(parent.name), std::move(value));
+        } else {
+            parent.members[place->second].second = std::move(value);
         }
         return true;
     }
@@ -81,7 +86,7 @@ private:
     bool Close() {
         Open done = std::move(open_.back());
         open_.pop_back();
-        return Put(done.isObject ? std::move(done.members) : Json(std::move(done.items)));
+        return Put(done.isObject ? Json(std::move(done.members)) : Json(std::move(done.items)));
     }
 
     std::vector<Open> open_;
