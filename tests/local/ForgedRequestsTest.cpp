@@ -487,6 +487,21 @@ const std::vector<Forgery>& Forgeries() {
         Other<op::LoginWithCustomID>("TooLong", [](W) { return op::LoginWithCustomID{{}, std::string(70'000, 'k')}; },
                                      BackendErrorCode::InvalidParams),
 
+        // Names that hide a character, or that read as a banned word or as the other player's name.
+        Cloud("ZeroWidthInBannedWord", NickNameCreate, {{"NickName", "game\u200Bmaster"}}, kBadNickname),
+        Cloud("OverrideAndZeroWidths", NickNameCreate, {{"NickName", "\u202E\u200B\u200B"}}, kBadNickname),
+        Cloud("OthersNameAndZeroWidth", NickNameCreate, {{"NickName", "Victim\u200B"}}, kBadNickname),
+        Cloud("JoinerInName", NickNameCreate, {{"NickName", "Bl\u200Doop"}}, kBadNickname),
+        Cloud("DirectionMark", NickNameCreate, {{"NickName", "\u200FBloop"}}, kBadNickname),
+        Cloud("ByteOrderMark", NickNameCreate, {{"NickName", "\uFEFFBloop"}}, kBadNickname),
+        Cloud("WordJoiner", NickNameCreate, {{"NickName", "Blo\u2060op"}}, kBadNickname),
+        Cloud("NoBreakSpace", NickNameCreate, {{"NickName", "Bl\u00A0oop"}}, kBadNickname),
+        Cloud("IdeographicSpace", NickNameCreate, {{"NickName", "Bl\u3000oop"}}, kBadNickname),
+        Cloud("LineSeparator", NickNameCreate, {{"NickName", "Bl\u2028oop"}}, kBadNickname),
+        Cloud("OnlyFillers", NickNameCreate, {{"NickName", "\u3164\u3164"}}, kBadNickname),
+        Cloud("BannedWordInFullWidth", NickNameCreate, {{"NickName", "ｇａｍｅｍａｓｔｅｒ"}}, kBadNickname),
+        Cloud("OthersNameInFullWidth", NickNameCreate, {{"NickName", "ＶＩＣＴＩＭ"}}, kNicknameTaken),
+        Cloud("OthersNameInRomanNumeral", NickNameCreate, {{"NickName", "\u2164ictim"}}, kNicknameTaken),
     };
     return rows;
 }
