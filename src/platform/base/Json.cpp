@@ -66,19 +66,34 @@ private:
         std::string name;
         Json::Array items;
         Json::Object members;
-        // Where each name is among the members, so that an object reads in time linear in its size.
+        // Where each name is among the members, once there are many, so that an object reads in time linear in its
+        // size. A few are looked through faster.
         std::unordered_map<std::string, size_t> places;
     };
+
+    static constexpr size_t kFewMembers = 16;
+
+    static Json::Member* Find(Open& object) {
+        if (object.places.empty()) {
+            if (object.members.size() < kFewMembers) return FindBy(object.members, &Json::Member::first, object.name);
+            for (size_t place = 0; place < object.members.size(); ++place) {
+                object.places.emplace(object.members[place].first, place);
+            }
+        }
+        const auto found = object.places.find(object.name);
+        return found == object.places.end() ? nullptr : &object.members[found->second];
+    }
 
     bool Put(Json value) {
         if (open_.empty()) {
             root_ = std::move(value);
         } else if (Open& parent = open_.back(); !parent.isObject) {
             parent.items.push_back(std::move(value));
-        } else if (const auto [place, isNew] = parent.places.try_emplace(parent.name, parent.members.size()); isNew) {
-            parent.members.emplace_back(std::move(parent.name), std::move(value));
+        } else if (Json::Member* member = Find(parent)) {
+            member->second = std::move(value);
         } else {
-            parent.members[place->second].second = std::move(value);
+            if (!parent.places.empty()) parent.places.emplace(parent.name, parent.members.size());
+            parent.members.emplace_back(std::move(parent.name), std::move(value));
         }
         return true;
     }
