@@ -159,6 +159,20 @@ TEST_F(BackendAccount, ANameOfEachLanguageIsTakenOnceInEveryFormThatReadsAlike) 
     }
 }
 
+// A title whose names were matched by lower case only, with a name taken in full width.
+TEST_F(BackendAccount, NamesTakenBeforeAreMatchedInTheNameFormToo) {
+    TestClient& first = SignIn();
+    first.Edit([&](Context& title, Player&) {
+        title.db.ExecuteScript(R"(
+            ALTER TABLE nicknames RENAME COLUMN form TO lower_case;
+            DELETE FROM seeds WHERE name = 'nicknames match in their name form')");
+        title.db.Execute("INSERT INTO nicknames VALUES (?, ?)", first.playerId, "ｂｌｏｏｐ");
+    });
+    TestClient& second = SignIn("second");
+    EXPECT_EQ(second.Call(NickNameCreate, {{"NickName", "Bloop"}}).code, kNicknameTaken);
+    EXPECT_EQ(second.Call(NickNameCreate, {{"NickName", "Blob"}}).code, 0);
+}
+
 TEST_F(BackendAccount, TheVersionGateLetsThisBuildInAndSendsOthersToUpdate) {
     TestClient& client = SignIn();
     const Reply own = client.Call(CenterServer, {{"ClientVersion", Application::Version()}, {"ClientPlatForm", 0}});
