@@ -70,9 +70,10 @@ public:
     // Runs a battle without a scene to its report, in steps of `step`; returns the battle seconds it took.
     float RunToEnd(float step = 1.f / 60, float limit = 3600);
 
-    // The player confirmed the surrender. Once a knock-out or the time-out has decided, it changes nothing.
+    // The player confirmed the surrender. Until the report is built it stands, after a knock-out or the time-out too:
+    // the report sends the result that stands when it is built.
     void Surrender();
-    bool CanSurrender() const { return !isGameOver && surrenderLock <= 0; }
+    bool CanSurrender() const { return !endArenaReqCheck && surrenderLock <= 0; }
 
     // Runs the call after `seconds` of battle time; 0 is the next step.
     void After(float seconds, std::function<void()> call);
