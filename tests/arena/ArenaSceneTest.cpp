@@ -4,6 +4,7 @@
 #include "arena/battle/ArenaDamageText.h"
 #include "arena/battle/ArenaModeManager.h"
 #include "arena/battle/ArenaSlime.h"
+#include "arena/battle/MainCameraShake.h"
 #include "arena/battle/PSpriteRenderCopy.h"
 #include "core/player/UserManager.h"
 #include "core/scenes/LoadManager.h"
@@ -316,6 +317,36 @@ TEST_F(ArenaScene, TheBannerAndTheReportFollowAKnockOutAfterASurrender) {
 
 TEST_F(ArenaScene, TheBannerAndTheReportFollowASurrenderAfterAKnockOut) {
     EndWithSurrenderAndKnockOut(false, Str::ArenaGiveUp, "objLose", EArenaBattleResult::Surrender);
+}
+
+// Nothing in the battle shakes the camera, its legendary skills included; a shake that is published runs on game
+// time, so it stands still while the battle is paused and ends once its length of game time has passed.
+TEST_F(ArenaScene, TheCameraStaysStillAndAShakeRunsOnGameTime) {
+    Enter(Quick("Bloop", 2), Quick("Rival", 2));
+    int shakes = 0;
+    UserManager::Ins().ArenaCameraSkillShake.Subscribe(GameObject::Find("ArenaField"), [&](float) { ++shakes; });
+    Play({"wait 1.2", "arena calm"});
+    for (int skill = 13; skill <= 18; ++skill) {
+        Play(
+            {"arena cast mine 0 " + std::to_string(skill), "arena cast theirs 0 " + std::to_string(skill), "wait 0.6"});
+    }
+    EXPECT_EQ(shakes, 0);
+
+    GameObject& holder = *GameObject::Find("CameraHolder");
+    const MainCameraShake& shake = holder.Require<MainCameraShake>();
+    const Vec3 rest = holder.localPosition;
+    Play({"tap btPause"});
+    UserManager::Ins().ArenaCameraSkillShake.Publish(1);
+    for (int frame = 0; frame < 120; ++frame) {
+        driver.GetEngine().RunFrame();
+        ASSERT_EQ(holder.localPosition, rest) << "frame " << frame;
+    }
+    EXPECT_TRUE(shake.IsShaking());
+    Play({"tap btResume", "wait 0.5"});
+    EXPECT_TRUE(shake.IsShaking());
+    Play({"wait 0.6"});
+    EXPECT_FALSE(shake.IsShaking());
+    EXPECT_EQ(holder.localPosition, rest);
 }
 
 // The end banner stays readable under the clock, over the panel of a failed report and over the loading cover of the

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr float kLegendShake = 0.25f;
 constexpr Rect kNumberField{{-9.4f, -3.3f}, {18.8f, 6.9f}};
 constexpr int kTickingSeconds = 10;
 // The end banner stands between the clock and the middle of the screen, where the report's loading cover and the
@@ -344,7 +343,6 @@ void ArenaModeManager::OnSkillEffect(const ArenaFighter& from, const ArenaFighte
         const Skill& row = skill.skillData;
         effect.Linger(ArenaBattleRules::IceSpikeLife(row.DebuffDR, row.DebuffProb, looks_.Range(0, 100)));
     }
-    if (id >= int(ArenaLegendarySkill::FireStrike)) UserManager::Ins().ArenaCameraSkillShake.Publish(kLegendShake);
     AudioManager::Ins().PlaySFX(PAudioSFX::SlimeAttack);
 }
 
