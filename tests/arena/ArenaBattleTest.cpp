@@ -230,9 +230,13 @@ TEST_F(ArenaBattleTest, LifeStealHealsTheCasterAPartOfTheBlow) {
                                                                      FieldsAre(ArenaAttackType::SkillAttack, 216, 18)));
 }
 
-// Which fighters had a hit effect taken away again.
+// Whose hit effects showed, and where, and which were taken away again.
 struct HiddenEffects : ArenaBattleView {
+    void OnHurtEffect(const ArenaFighter& fighter, const std::string& /*name*/, const ArenaFighter& place) override {
+        shown.emplace_back(fighter.nftData.Id, place.nftData.Id);
+    }
     void OnHideHurtEffect(const ArenaFighter& fighter) override { hidden.push_back(fighter.nftData.Id); }
+    std::vector<std::pair<int, int>> shown;
     std::vector<int> hidden;
 };
 
@@ -240,15 +244,17 @@ TEST_F(ArenaBattleTest, TheEffectOfAStatusThatDidNotTakeIsTakenAway) {
     struct Case {
         int skill, prob, debuffValue;
         std::vector<int> hidden;
+        std::pair<int, int> shown;
     };
-    // The caster is 1 and the slime it hits 2; the drain's effect plays on the caster.
-    for (const Case& c : std::vector<Case>{{15, 0, -1, {2}},
-                                           {15, 100, -1, {}},
-                                           {16, 0, -1, {2}},
-                                           {16, 100, -1, {}},
-                                           {18, 0, -1, {1}},
-                                           {18, 0, 20, {}},
-                                           {12, 0, -1, {}}}) {
+    // The caster is 1 and the slime it hits 2. Every hit effect is the hit slime's own; the drain's shows at the
+    // caster, and a drain that takes nothing takes it away from the hit slime.
+    for (const Case& c : std::vector<Case>{{15, 0, -1, {2}, {2, 2}},
+                                           {15, 100, -1, {}, {2, 2}},
+                                           {16, 0, -1, {2}, {2, 2}},
+                                           {16, 100, -1, {}, {2, 2}},
+                                           {18, 0, -1, {2}, {2, 1}},
+                                           {18, 0, 20, {}, {2, 1}},
+                                           {12, 0, -1, {}, {2, 2}}}) {
         skills = {Row(c.skill, 1, 2, 100)};
         skills[0].DebuffProb = c.prob;
         skills[0].DebuffDR = 2;
@@ -258,6 +264,7 @@ TEST_F(ArenaBattleTest, TheEffectOfAStatusThatDidNotTakeIsTakenAway) {
         battle->view = &view;
         Theirs(0).hurtBox.SkillAttacked(Cast(Mine(0), c.skill));
         EXPECT_EQ(view.hidden, c.hidden) << "skill " << c.skill << ", chance " << c.prob;
+        EXPECT_THAT(view.shown, ElementsAre(c.shown)) << "skill " << c.skill;
         battle->view = nullptr;
     }
 }

@@ -21,8 +21,10 @@ public:
     virtual void OnBullet(const ArenaFighter& /*from*/, const ArenaFighter& /*to*/, float /*seconds*/) {}
     virtual void OnSkillEffect(const ArenaFighter& /*from*/, const ArenaFighter& /*to*/,
                                const ArenaSlimeSkill& /*skill*/, Vec2 /*start*/, float /*seconds*/) {}
-    // An effect that plays on the slime, by name: a hit, a heal, a burn.
-    virtual void OnHurtEffect(const ArenaFighter& /*fighter*/, const std::string& /*name*/) {}
+    // An effect of the slime's own, by name: a hit, a heal, a burn. It shows at `place`, which is the slime itself but
+    // for the drain, whose effect shows at its caster.
+    virtual void OnHurtEffect(const ArenaFighter& /*fighter*/, const std::string& /*name*/,
+                              const ArenaFighter& /*place*/) {}
     // Takes away the last effect that a hit put up on the fighter: that of a status which did not take, or of a hit
     // that a wake-up or a damage cut ends.
     virtual void OnHideHurtEffect(const ArenaFighter& /*fighter*/) {}

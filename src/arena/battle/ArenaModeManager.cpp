@@ -346,8 +346,10 @@ void ArenaModeManager::OnSkillEffect(const ArenaFighter& from, const ArenaFighte
     AudioManager::Ins().PlaySFX(PAudioSFX::SlimeAttack);
 }
 
-void ArenaModeManager::OnHurtEffect(const ArenaFighter& fighter, const std::string& name) {
-    if (ArenaSlime* view = ViewOf(fighter)) view->ShowHurtEffect(name);
+void ArenaModeManager::OnHurtEffect(const ArenaFighter& fighter, const std::string& name, const ArenaFighter& place) {
+    ArenaSlime* view = ViewOf(fighter);
+    const ArenaSlime* at = ViewOf(place);
+    if (view && at) view->ShowHurtEffect(name, *at);
     if (name.starts_with("Fx_Slime")) AudioManager::Ins().PlaySFX(PAudioSFX::SlimeDamage);
 }
 
