@@ -211,11 +211,14 @@ TEST_F(ArenaLobby, WithoutATicketTheBattleButtonLeadsToTheShop) {
     SetParty();
     Play({"contains txTicketCount :", "tap Enemy[0]/btBattle", "until popup PopupBoxArenaTicketBuy", "tap btClose"});
     EXPECT_THAT(Popups(), testing::ElementsAre(PopupBoxArenaLobby));
+    const size_t offered = UserManager::Ins().opponentInfosPartyInfoList.size();
+    ASSERT_GT(offered, 0U);
     Play({"tap Enemy[0]/btBattle", "tap btGoToShop", "until popup PopupBoxShop", "until gone PopupBoxLoading"});
     EXPECT_THAT(Popups(), Not(Contains(PopupBoxArenaLobby)));
     Play({"back", "wait 0.2"});
     EXPECT_THAT(Popups(), IsEmpty());
-    EXPECT_TRUE(UserManager::Ins().opponentInfosPartyInfoList.empty());
+    // The lobby closed without the steps of its close button, which would have reset the arena state.
+    EXPECT_EQ(UserManager::Ins().opponentInfosPartyInfoList.size(), offered);
 }
 
 TEST_F(ArenaLobby, AFailedStartKeepsTheLobbyAndDecliningTheVideoStillStartsTheBattle) {
