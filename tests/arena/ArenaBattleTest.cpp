@@ -230,9 +230,13 @@ TEST_F(ArenaBattleTest, LifeStealHealsTheCasterAPartOfTheBlow) {
                                                                      FieldsAre(ArenaAttackType::SkillAttack, 216, 18)));
 }
 
-// Which fighters had a hit effect taken away again.
+// Whose hit effects showed, and where, and which were taken away again.
 struct HiddenEffects : ArenaBattleView {
+    void OnHurtEffect(const ArenaFighter& fighter, const std::string& /*name*/, const ArenaFighter& place) override {
+        shown.emplace_back(fighter.nftData.Id, place.nftData.Id);
+    }
     void OnHideHurtEffect(const ArenaFighter& fighter) override { hidden.push_back(fighter.nftData.Id); }
+    std::vector<std::pair<int, int>> shown;
     std::vector<int> hidden;
 };
 
@@ -240,15 +244,17 @@ TEST_F(ArenaBattleTest, TheEffectOfAStatusThatDidNotTakeIsTakenAway) {
     struct Case {
         int skill, prob, debuffValue;
         std::vector<int> hidden;
+        std::pair<int, int> shown;
     };
-    // The caster is 1 and the slime it hits 2; the drain's effect plays on the caster.
-    for (const Case& c : std::vector<Case>{{15, 0, -1, {2}},
-                                           {15, 100, -1, {}},
-                                           {16, 0, -1, {2}},
-                                           {16, 100, -1, {}},
-                                           {18, 0, -1, {1}},
-                                           {18, 0, 20, {}},
-                                           {12, 0, -1, {}}}) {
+    // The caster is 1 and the slime it hits 2. Every hit effect is the hit slime's own; the drain's shows at the
+    // caster, and a drain that takes nothing takes it away from the hit slime.
+    for (const Case& c : std::vector<Case>{{15, 0, -1, {2}, {2, 2}},
+                                           {15, 100, -1, {}, {2, 2}},
+                                           {16, 0, -1, {2}, {2, 2}},
+                                           {16, 100, -1, {}, {2, 2}},
+                                           {18, 0, -1, {2}, {2, 1}},
+                                           {18, 0, 20, {}, {2, 1}},
+                                           {12, 0, -1, {}, {2, 2}}}) {
         skills = {Row(c.skill, 1, 2, 100)};
         skills[0].DebuffProb = c.prob;
         skills[0].DebuffDR = 2;
@@ -258,6 +264,7 @@ TEST_F(ArenaBattleTest, TheEffectOfAStatusThatDidNotTakeIsTakenAway) {
         battle->view = &view;
         Theirs(0).hurtBox.SkillAttacked(Cast(Mine(0), c.skill));
         EXPECT_EQ(view.hidden, c.hidden) << "skill " << c.skill << ", chance " << c.prob;
+        EXPECT_THAT(view.shown, ElementsAre(c.shown)) << "skill " << c.skill;
         battle->view = nullptr;
     }
 }
@@ -276,19 +283,21 @@ TEST_F(ArenaBattleTest, ASkillAimsEachShotAtADifferentTarget) {
     EXPECT_GE(Theirs(1).nftData.battleData->hurtDamage, 120);
 }
 
-TEST_F(ArenaBattleTest, AKnockOutIsReportedOnceAndASurrenderAfterItChangesNothing) {
+TEST_F(ArenaBattleTest, AKnockOutIsReportedOnceAndASurrenderWithinTwoSecondsOfItIsReported) {
     Start({Slime(1, 100000, 3, 0, 5000)}, {Slime(2, 300)});
     Run(2.5f);
     EXPECT_TRUE(Theirs(0).isDie);
     EXPECT_TRUE(battle->isGameOver);
+    EXPECT_FALSE(battle->endArenaReqCheck);
     EXPECT_EQ(battle->arenaBattleResult, EArenaBattleResult::Win);
     battle->Surrender();
     Run(2.5f);
     EXPECT_TRUE(battle->endArenaReqCheck);
-    EXPECT_EQ(battle->teams[0].battleResult, EArenaBattleResult::Win);
+    EXPECT_EQ(battle->teams[0].battleResult, EArenaBattleResult::Surrender);
     EXPECT_EQ(battle->teams[1].battleResult, EArenaBattleResult::Draw);
     EXPECT_EQ(battle->teams[0].surviveCount, 1);
     const ArenaInGameData data = battle->InGameData(false);
+    EXPECT_EQ(data.battleResult, EArenaBattleResult::Surrender);
     EXPECT_EQ(data.endTime, 2);
     EXPECT_EQ(data.opponentPartyEndHP, 0);
     EXPECT_EQ(data.opponentPartyHP, 300);
@@ -304,6 +313,48 @@ TEST_F(ArenaBattleTest, AKnockOutWithinTwoSecondsOfASurrenderStands) {
     Run(2.5f);
     EXPECT_EQ(battle->teams[0].battleResult, EArenaBattleResult::Surrender);
     EXPECT_TRUE(battle->endArenaReqCheck);
+}
+
+// How often the battle was reported.
+struct Reports : ArenaBattleView {
+    void OnReport() override { ++count; }
+    int count = 0;
+};
+
+// Two end signals, a knock-out or the time-out and a surrender, in either order: one report, with the result that
+// stands when it is built. A surrender confirmed once the report is on its way changes nothing.
+TEST_F(ArenaBattleTest, TheReportSendsTheResultOfTheLastEndSignalBeforeIt) {
+    struct Case {
+        const char* first;
+        const char* second;
+        float gap;
+        EArenaBattleResult result;
+    };
+    for (const Case& c : std::vector<Case>{{"knock-out", "surrender", 1, EArenaBattleResult::Surrender},
+                                           {"surrender", "knock-out", 1, EArenaBattleResult::Win},
+                                           {"time-out", "surrender", 1, EArenaBattleResult::Surrender},
+                                           {"surrender", "time-out", 1, EArenaBattleResult::Win},
+                                           {"knock-out", "surrender", 2.5f, EArenaBattleResult::Win},
+                                           {"time-out", "surrender", 2.5f, EArenaBattleResult::Win}}) {
+        Start({Slime(1, 2000, 3, 0, 1)}, {Slime(2, 1000, 3, 0, 1)});
+        Reports reports;
+        battle->view = &reports;
+        const auto signal = [&](std::string_view what) {
+            if (what == "surrender") battle->Surrender();
+            if (what == "knock-out") Theirs(0).hurtBox.OnHitDamage(1e9, PDamageType::Normal);
+            if (what == "time-out") battle->endSecond = 0;
+            battle->Step(1.f / 60);
+        };
+        signal(c.first);
+        Run(c.gap);
+        signal(c.second);
+        Run(3);
+        const std::string name = std::string(c.first) + " then " + c.second;
+        EXPECT_EQ(reports.count, 1) << name;
+        EXPECT_EQ(battle->teams[0].battleResult, c.result) << name;
+        EXPECT_EQ(battle->InGameData(false).battleResult, c.result) << name;
+        battle->view = nullptr;
+    }
 }
 
 TEST_F(ArenaBattleTest, TheClockEndsTheBattleOnceAndTheSurvivorsDecide) {

@@ -66,9 +66,11 @@ TEST_F(ArenaBuffs, TheFeesFollowTheOpenAndLockedSlotsAndAMissingRowBlocks) {
     EXPECT_TRUE(Shown("objRestoreNoTouch")) << "nothing to re-roll";
     Play({"expect txOpenFee 300", "expect txResetFee 200"});
 
-    user.arenaBuffInfoList = {Buff(1, Red, true), Buff(2, Bonus, true), Buff(3, Blue)};
+    user.arenaBuffInfoList = {Buff(1, Red, true), Buff(2, Bonus, true), Buff(3, Blue, false, EBuffType::ATK, 100)};
     buffs.BuffContentsSet();
-    Play({"expect txOpenFee 1,000", "expect txResetFee 500", "expect Slot1/txBuffPercent +2.5%"});
+    // A slot shows its value in tenths of a percent as the plain share.
+    Play({"expect txOpenFee 1,000", "expect txResetFee 500", "expect Slot1/txBuffPercent 2.5%",
+          "expect Slot3/txBuffPercent 10%"});
     EXPECT_FALSE(Shown("objRestoreNoTouch"));
 
     user.arenaBuffInfoList = {Buff(1, Red, true), Buff(2, Bonus, true)};

@@ -1,3 +1,4 @@
+#include "arena/lobby/ArenaLobbyRules.h"
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
 #include "core/scenes/LoadManager.h"
@@ -6,6 +7,7 @@
 #include "local/backend/Player.h"
 #include "platform/base/Time.h"
 #include "platform/system/Services.h"
+#include "platform/ui/Label.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -105,6 +107,15 @@ TEST_F(ArenaLobby, AFailedSideReadLiftsTheCoverAndLeavesTheLobbyAsItWas) {
     EXPECT_THAT(Popups(), testing::ElementsAre(PopupBoxArenaLobby));
     Play({"tap btRanking", "until visible myteamSet", "until gone PopupBoxLoading", "expect myteamSet/txNickName Bloop",
           "expect myteamSet/txRank -", "expect rankingScrollView/txRank[0] 1", "expect rankingScrollView/txRank[3] 4"});
+    // A row's points are the bare number, grouped by thousands.
+    const std::vector<ArenaPartyInfo> ranked = ByRank(UserManager::Ins().rankingInfo);
+    ASSERT_GE(ranked.size(), 4U);
+    for (const int row : {0, 3}) {
+        const std::string path = "rankingScrollView/txRP[" + std::to_string(row) + "]";
+        EXPECT_EQ(Finder::Find(path).at(0)->Require<Label>().GetText(), FormatNumber(ranked[size_t(row)].Score));
+    }
+    EXPECT_EQ(Finder::Find("myteamSet/txRP").at(0)->Require<Label>().GetText(),
+              FormatNumber(UserManager::Ins().arenaMyPartyInfo.Score));
 }
 
 TEST_F(ArenaLobby, TheBackKeyLeavesTheArenaAsTheCloseButtonDoes) {
@@ -200,11 +211,14 @@ TEST_F(ArenaLobby, WithoutATicketTheBattleButtonLeadsToTheShop) {
     SetParty();
     Play({"contains txTicketCount :", "tap Enemy[0]/btBattle", "until popup PopupBoxArenaTicketBuy", "tap btClose"});
     EXPECT_THAT(Popups(), testing::ElementsAre(PopupBoxArenaLobby));
+    const size_t offered = UserManager::Ins().opponentInfosPartyInfoList.size();
+    ASSERT_GT(offered, 0U);
     Play({"tap Enemy[0]/btBattle", "tap btGoToShop", "until popup PopupBoxShop", "until gone PopupBoxLoading"});
     EXPECT_THAT(Popups(), Not(Contains(PopupBoxArenaLobby)));
     Play({"back", "wait 0.2"});
     EXPECT_THAT(Popups(), IsEmpty());
-    EXPECT_TRUE(UserManager::Ins().opponentInfosPartyInfoList.empty());
+    // The lobby closed without the steps of its close button, which would have reset the arena state.
+    EXPECT_EQ(UserManager::Ins().opponentInfosPartyInfoList.size(), offered);
 }
 
 TEST_F(ArenaLobby, AFailedStartKeepsTheLobbyAndDecliningTheVideoStillStartsTheBattle) {

@@ -4,9 +4,11 @@
 #include "arena/battle/ArenaDamageText.h"
 #include "arena/battle/ArenaModeManager.h"
 #include "arena/battle/ArenaSlime.h"
+#include "arena/battle/MainCameraShake.h"
 #include "arena/battle/PSpriteRenderCopy.h"
 #include "core/player/UserManager.h"
 #include "core/scenes/LoadManager.h"
+#include "core/strings/JsonManager.h"
 #include "driver/Finder.h"
 #include "platform/Engine.h"
 #include "platform/graphics/SpriteRenderer.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Theme.h"
+#include "strings/ArenaBattle.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -33,6 +36,8 @@ protected:
         Play({"until scene Arena"});
         return *GameObject::Find(ArenaModeManager::kObjectName)->Require<ArenaModeManager>().Battle();
     }
+    void EndWithSurrenderAndKnockOut(bool surrenderFirst, StringId banner, const char* resultBanner,
+                                     EArenaBattleResult result);
     static bool Logged(std::string_view part) {
         for (const Log::Line& line : Log::Recent()) {
             if (line.text.find(part) != std::string::npos) return true;
@@ -265,13 +270,83 @@ TEST_F(ArenaScene, BarsDrawOverEverythingElseOnTheSand) {
     EXPECT_GE(mostOthers, 40U);
 }
 
-// A surrender confirmed during a pause plays its end: the banner shows without the pause panel, and the report goes.
-TEST_F(ArenaScene, ASurrenderDuringAPauseEndsTheBattle) {
-    const ArenaBattle& battle = Enter(Quick("Bloop", 2), Quick("Rival", 2));
+// A surrender confirmed during a pause waits, as every end does, for battle time to run: the banner shows over the
+// pause, and the speed and pause buttons still act in the two battle seconds before the report.
+TEST_F(ArenaScene, ASurrenderDuringAPauseWaitsForThePauseToEnd) {
+    const ArenaBattle& battle = Enter(Sturdy("Bloop"), Sturdy("Rival"));
     Play({"wait 11", "tap btPause", "until visible objPaused", "tap btSurrend", "until popup PopupBoxYesNo",
-          "tap btYes", "until hidden objPaused", "until visible objEndBanner", "wait 2.1"});
+          "tap btYes", "until visible objEndBanner", "wait 3"});
+    EXPECT_FALSE(Finder::Find("objPaused").empty());
+    EXPECT_FALSE(battle.endArenaReqCheck);
+    Play({"tap btResume", "wait 0.5", "tap btPause", "wait 3"});
+    EXPECT_FALSE(battle.endArenaReqCheck);
+    Play({"tap btGameSpeed", "expect txGameSpeed x1", "wait 4"});
     EXPECT_TRUE(battle.endArenaReqCheck);
+    EXPECT_TRUE(Finder::Find("objControls").empty());
     EXPECT_EQ(battle.arenaBattleResult, EArenaBattleResult::Surrender);
+}
+
+// Ends a battle fought through the backend with a surrender and a knock-out of the rivals, in the order asked: the
+// banner names the way that the report tells, and the result opens with the result that it sent. Once the knock-out
+// has decided, the speed and pause buttons act no more, while the surrender can still be given until the report.
+void ArenaScene::EndWithSurrenderAndKnockOut(bool surrenderFirst, StringId banner, const char* resultBanner,
+                                             EArenaBattleResult result) {
+    Play({"arena battle 0 3", "wait 1.5"});
+    ArenaBattle& battle = *GameObject::Find(ArenaModeManager::kObjectName)->Require<ArenaModeManager>().Battle();
+    battle.surrenderLock = 0;
+    const auto knockOut = [&] {
+        for (const auto& rival : battle.teams[1].fighters) rival->hurtBox.OnHitDamage(1e9, PDamageType::Normal);
+        Play({"wait 0.1"});
+        EXPECT_FALSE(Finder::Find("btPause").at(0)->Require<Button>().IsInteractable());
+        EXPECT_FALSE(Finder::Find("btGameSpeed").at(0)->Require<Button>().IsInteractable());
+    };
+    const auto bannerText = [] { return Finder::TextOf(*Finder::Find("objEndBanner").at(0)).value_or(""); };
+    if (!surrenderFirst) knockOut();
+    Play({"tap btSurrend", "until popup PopupBoxYesNo", "tap btYes", "wait 0.1"});
+    if (surrenderFirst) knockOut();
+    EXPECT_EQ(bannerText(), Tr(banner));
+    Play({"until popup PopupBoxArenaResult 30", std::string("until visible ") + resultBanner});
+    EXPECT_EQ(bannerText(), Tr(banner));
+    EXPECT_EQ(battle.teams[0].battleResult, result);
+    EXPECT_EQ(UserManager::Ins().arenaIngameData.battleResult, result);
+}
+
+TEST_F(ArenaScene, TheBannerAndTheReportFollowAKnockOutAfterASurrender) {
+    EndWithSurrenderAndKnockOut(true, Str::ArenaKnockOut, "objWin", EArenaBattleResult::Win);
+}
+
+TEST_F(ArenaScene, TheBannerAndTheReportFollowASurrenderAfterAKnockOut) {
+    EndWithSurrenderAndKnockOut(false, Str::ArenaGiveUp, "objLose", EArenaBattleResult::Surrender);
+}
+
+// Nothing in the battle shakes the camera, its legendary skills included; a shake that is published runs on game
+// time, so it stands still while the battle is paused and ends once its length of game time has passed.
+TEST_F(ArenaScene, TheCameraStaysStillAndAShakeRunsOnGameTime) {
+    Enter(Quick("Bloop", 2), Quick("Rival", 2));
+    int shakes = 0;
+    UserManager::Ins().ArenaCameraSkillShake.Subscribe(GameObject::Find("ArenaField"), [&](float) { ++shakes; });
+    Play({"wait 1.2", "arena calm"});
+    for (int skill = 13; skill <= 18; ++skill) {
+        Play(
+            {"arena cast mine 0 " + std::to_string(skill), "arena cast theirs 0 " + std::to_string(skill), "wait 0.6"});
+    }
+    EXPECT_EQ(shakes, 0);
+
+    GameObject& holder = *GameObject::Find("CameraHolder");
+    const MainCameraShake& shake = holder.Require<MainCameraShake>();
+    const Vec3 rest = holder.localPosition;
+    Play({"tap btPause"});
+    UserManager::Ins().ArenaCameraSkillShake.Publish(1);
+    for (int frame = 0; frame < 120; ++frame) {
+        driver.GetEngine().RunFrame();
+        ASSERT_EQ(holder.localPosition, rest) << "frame " << frame;
+    }
+    EXPECT_TRUE(shake.IsShaking());
+    Play({"tap btResume", "wait 0.5"});
+    EXPECT_TRUE(shake.IsShaking());
+    Play({"wait 0.6"});
+    EXPECT_FALSE(shake.IsShaking());
+    EXPECT_EQ(holder.localPosition, rest);
 }
 
 // The end banner stays readable under the clock, over the panel of a failed report and over the loading cover of the
@@ -346,9 +421,9 @@ CardLook CardOf(int index) {
             part("txSkillCoolCount")->Require<Label>().GetText()};
 }
 
-// After a knock-out win only the slime that fell shows the skull; the living ones keep their faces, with both fills
-// full and no seconds, in the battle and behind the result.
-TEST_F(ArenaScene, AfterAKnockOutOnlyTheFallenSlimesCardShowsTheSkull) {
+// A slime that falls shows the dead cover at once. After a knock-out win every card shows it, the living slimes' too,
+// with both fills full and no seconds, in the battle and behind the result.
+TEST_F(ArenaScene, AfterAKnockOutEveryCardShowsTheDeadCover) {
     Play({"arena battle 0 3", "wait 1.5"});
     ArenaBattle& battle = *GameObject::Find(ArenaModeManager::kObjectName)->Require<ArenaModeManager>().Battle();
     ASSERT_EQ(battle.teams[0].fighters.size(), 3U);
@@ -357,6 +432,7 @@ TEST_F(ArenaScene, AfterAKnockOutOnlyTheFallenSlimesCardShowsTheSkull) {
     battle.teams[0].fighters[2]->hurtBox.OnHitDamage(1e9, PDamageType::Normal);
     Play({"wait 0.1"});
     EXPECT_TRUE(CardOf(2).skull);
+    EXPECT_FALSE(CardOf(0).skull);
     for (const auto& rival : battle.teams[1].fighters) rival->hurtBox.OnHitDamage(1e9, PDamageType::Normal);
     Play({"wait 0.1"});
     ASSERT_EQ(battle.arenaBattleResult, EArenaBattleResult::Win);
@@ -364,7 +440,7 @@ TEST_F(ArenaScene, AfterAKnockOutOnlyTheFallenSlimesCardShowsTheSkull) {
         if (result) Play({"until popup PopupBoxArenaResult 30"});
         for (int index = 0; index < 3; ++index) {
             const CardLook look = CardOf(index);
-            EXPECT_EQ(look.skull, index == 2) << index << (result ? " behind the result" : "");
+            EXPECT_TRUE(look.skull) << index << (result ? " behind the result" : "");
             EXPECT_FLOAT_EQ(look.skill, 1) << index;
             EXPECT_FLOAT_EQ(look.attack, 1) << index;
             EXPECT_EQ(look.seconds, "") << index;
@@ -372,20 +448,21 @@ TEST_F(ArenaScene, AfterAKnockOutOnlyTheFallenSlimesCardShowsTheSkull) {
     }
 }
 
-// A surrender stops the living slimes' cards without the skull, and one that falls in the two seconds before the
-// report still gets it.
-TEST_F(ArenaScene, ASlimeThatFallsAfterASurrenderStillShowsTheSkull) {
+// A surrender puts the dead cover on every card at once, and a slime that falls in the two seconds before the report
+// keeps it.
+TEST_F(ArenaScene, ASurrenderPutsTheDeadCoverOnEveryCard) {
     ArenaBattle& battle = Enter(Quick("Bloop", 2), Quick("Rival", 1));
     Play({"wait 1.5"});
+    ASSERT_FALSE(CardOf(0).skull);
     battle.surrenderLock = 0;
     battle.Surrender();
     Play({"wait 0.1"});
-    EXPECT_FALSE(CardOf(0).skull);
-    EXPECT_FALSE(CardOf(1).skull);
+    EXPECT_TRUE(CardOf(0).skull);
+    EXPECT_TRUE(CardOf(1).skull);
     EXPECT_EQ(CardOf(0).seconds, "");
     battle.teams[0].fighters[1]->hurtBox.OnHitDamage(1e9, PDamageType::Normal);
     Play({"wait 0.1"});
-    EXPECT_FALSE(CardOf(0).skull);
+    EXPECT_TRUE(CardOf(0).skull);
     EXPECT_TRUE(CardOf(1).skull);
 }
 

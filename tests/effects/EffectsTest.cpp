@@ -4,9 +4,11 @@
 #include "effects/components/Projectiles.h"
 #include "effects/scenes/ArtProps.h"
 #include "effects/tools/ArtTestTools.h"
+#include "effects/tools/Art_Slime_Mix.h"
 #include "platform/animation/Animator.h"
 #include "platform/graphics/Screen.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/Label.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -113,6 +115,27 @@ TEST_F(Effects, ACountdownRunsOnceAndEndsWithItsObject) {
     EXPECT_FALSE(state.isOnCharTime);
     object.Destroy();
     engine->RunFor(2);
+}
+
+// Two changes of a slot in one frame, a roll and a step: each anchor of the mixer holds only the part that its label
+// names once the frame has ended, although the parts that it took away were still among its children.
+TEST_F(Effects, TheMixerShowsOnePartOnEachAnchor) {
+    auto& mix = object.Add<Art_Slime_Mix>();
+    for (Art_Slime_Mix::Slot& slot : mix.slots) {
+        for (const char* name : {"a", "b", "c"}) slot.templates.push_back({name, [](GameObject&) {}});
+        slot.anchor = object.AddChild("Anchor");
+        slot.label = object.AddChild("Label").Add<Label>();
+    }
+    mix.numberOfCasesText = object.AddChild("Cases").Add<Label>();
+    mix.frame = object.AddChild("Frame").Add<SpriteRenderer>();
+    engine->RunFrame();
+    mix.ButtonRandomMix();
+    mix.Button_R(Art_Slime_Mix::Body);
+    engine->RunFrame();
+    for (const Art_Slime_Mix::Slot& slot : mix.slots) {
+        ASSERT_EQ(slot.anchor->Children().size(), 1U);
+        EXPECT_EQ(slot.anchor->Children()[0]->name, slot.label->GetText() + "(Clone)");
+    }
 }
 
 TEST_F(Effects, AnIndexOutsideItsListIsLoggedAndIgnored) {

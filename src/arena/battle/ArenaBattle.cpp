@@ -112,7 +112,7 @@ float ArenaBattle::RunToEnd(float step, float limit) {
 }
 
 void ArenaBattle::Surrender() {
-    if (isGameOver || endArenaReqCheck) return;
+    if (endArenaReqCheck) return;
     arenaBattleResult = EArenaBattleResult::Surrender;
     WinLoseAnim(TeamType::ArenaMyTeam);
 }

@@ -21,8 +21,10 @@ public:
     virtual void OnBullet(const ArenaFighter& /*from*/, const ArenaFighter& /*to*/, float /*seconds*/) {}
     virtual void OnSkillEffect(const ArenaFighter& /*from*/, const ArenaFighter& /*to*/,
                                const ArenaSlimeSkill& /*skill*/, Vec2 /*start*/, float /*seconds*/) {}
-    // An effect that plays on the slime, by name: a hit, a heal, a burn.
-    virtual void OnHurtEffect(const ArenaFighter& /*fighter*/, const std::string& /*name*/) {}
+    // An effect of the slime's own, by name: a hit, a heal, a burn. It shows at `place`, which is the slime itself but
+    // for the drain, whose effect shows at its caster.
+    virtual void OnHurtEffect(const ArenaFighter& /*fighter*/, const std::string& /*name*/,
+                              const ArenaFighter& /*place*/) {}
     // Takes away the last effect that a hit put up on the fighter: that of a status which did not take, or of a hit
     // that a wake-up or a damage cut ends.
     virtual void OnHideHurtEffect(const ArenaFighter& /*fighter*/) {}
@@ -70,9 +72,10 @@ public:
     // Runs a battle without a scene to its report, in steps of `step`; returns the battle seconds it took.
     float RunToEnd(float step = 1.f / 60, float limit = 3600);
 
-    // The player confirmed the surrender. Once a knock-out or the time-out has decided, it changes nothing.
+    // The player confirmed the surrender. Until the report is built it stands, after a knock-out or the time-out too:
+    // the report sends the result that stands when it is built.
     void Surrender();
-    bool CanSurrender() const { return !isGameOver && surrenderLock <= 0; }
+    bool CanSurrender() const { return !endArenaReqCheck && surrenderLock <= 0; }
 
     // Runs the call after `seconds` of battle time; 0 is the next step.
     void After(float seconds, std::function<void()> call);

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr float kLegendShake = 0.25f;
 constexpr Rect kNumberField{{-9.4f, -3.3f}, {18.8f, 6.9f}};
 constexpr int kTickingSeconds = 10;
 // The end banner stands between the clock and the middle of the screen, where the report's loading cover and the
@@ -258,6 +257,9 @@ void ArenaModeManager::SyncHud() {
     noTouchSurrend->fill.amount = lock;
     noTouchSurrend->Host().SetActive(lock > 0);
     btSurrend->SetInteractable(lock <= 0);
+    // A knock-out or the time-out stops the speed and the pause at once; after a surrender they act until the report.
+    btGameSpeed->SetInteractable(!battle->isGameOver);
+    btPause->SetInteractable(!battle->isGameOver);
     if (skillBGCanvas) skillBGCanvas->SetActive(battle->skillBG && !battle->isGameOver);
 }
 
@@ -341,12 +343,13 @@ void ArenaModeManager::OnSkillEffect(const ArenaFighter& from, const ArenaFighte
         const Skill& row = skill.skillData;
         effect.Linger(ArenaBattleRules::IceSpikeLife(row.DebuffDR, row.DebuffProb, looks_.Range(0, 100)));
     }
-    if (id >= int(ArenaLegendarySkill::FireStrike)) UserManager::Ins().ArenaCameraSkillShake.Publish(kLegendShake);
     AudioManager::Ins().PlaySFX(PAudioSFX::SlimeAttack);
 }
 
-void ArenaModeManager::OnHurtEffect(const ArenaFighter& fighter, const std::string& name) {
-    if (ArenaSlime* view = ViewOf(fighter)) view->ShowHurtEffect(name);
+void ArenaModeManager::OnHurtEffect(const ArenaFighter& fighter, const std::string& name, const ArenaFighter& place) {
+    ArenaSlime* view = ViewOf(fighter);
+    const ArenaSlime* at = ViewOf(place);
+    if (view && at) view->ShowHurtEffect(name, *at);
     if (name.starts_with("Fx_Slime")) AudioManager::Ins().PlaySFX(PAudioSFX::SlimeDamage);
 }
 
@@ -381,20 +384,18 @@ void ArenaModeManager::OnHighlight(const ArenaFighter& fighter, bool on) {
 }
 
 void ArenaModeManager::OnWinLose(TeamType /*losingTag*/) {
-    // Nothing the buttons do counts once the battle is decided.
-    objControls->SetActive(false);
-    // A surrender confirmed during a pause plays its end, which waits two battle seconds, rather than stand paused
-    // under the banner.
-    if (gameSpeed_ == 0) SetGameSpeed(1);
-    if (objEndBanner->IsActive()) return;
-    const StringId text = battle->arenaEndCheck                                        ? Str::ArenaTimeUp
-                          : battle->arenaBattleResult == EArenaBattleResult::Surrender ? Str::ArenaGiveUp
-                                                                                       : Str::ArenaKnockOut;
+    // A knock-out after a surrender replaces its result, and a surrender after a knock-out or the time-out replaces
+    // theirs, so the banner follows each end signal and names the way that the report will tell.
+    const StringId text = battle->arenaBattleResult == EArenaBattleResult::Surrender ? Str::ArenaGiveUp
+                          : battle->arenaEndCheck                                    ? Str::ArenaTimeUp
+                                                                                     : Str::ArenaKnockOut;
     txEndBanner->SetText(text);
-    objEndBanner->SetActive(true);
+    if (!objEndBanner->IsActive()) objEndBanner->SetActive(true);
 }
 
 void ArenaModeManager::OnReport() {
+    // Nothing the buttons do counts once the report is on its way.
+    objControls->SetActive(false);
     if (surrendPopup) PopupBox::Ins().Close(surrendPopup);
     surrendPopup = {};
     objPaused->SetActive(false);

@@ -56,7 +56,7 @@ private:
     void OnBullet(const ArenaFighter& from, const ArenaFighter& to, float seconds) override;
     void OnSkillEffect(const ArenaFighter& from, const ArenaFighter& to, const ArenaSlimeSkill& skill, Vec2 start,
                        float seconds) override;
-    void OnHurtEffect(const ArenaFighter& fighter, const std::string& name) override;
+    void OnHurtEffect(const ArenaFighter& fighter, const std::string& name, const ArenaFighter& place) override;
     void OnHideHurtEffect(const ArenaFighter& fighter) override;
     void OnBurnEffect(const ArenaFighter& fighter, bool on) override;
     void OnMabiLoopControl(const ArenaFighter& fighter, bool on) override;

@@ -202,10 +202,12 @@ void ArenaSlime::Showing(std::vector<ArenaDamageText*>& numbers) const {
     }
 }
 
-void ArenaSlime::ShowHurtEffect(const std::string& name) {
+void ArenaSlime::ShowHurtEffect(const std::string& name, const ArenaSlime& place) {
     // A looping effect ends when another hit takes its place; the others play out.
     if (objHurtEffect && objHurtEffect->Require<FxDestroyParticleSystem>().Looping()) objHurtEffect->Destroy();
-    objHurtEffect = ArenaEffect::Play(Host(), name);
+    GameObject& effect = ArenaEffect::Play(Host(), name);
+    if (&place != this) effect.SetPosition(effect.Position() + place.Host().Position() - Host().Position());
+    objHurtEffect = effect;
 }
 
 void ArenaSlime::SetBurnEffect(bool on) {

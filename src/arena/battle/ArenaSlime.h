@@ -30,7 +30,8 @@ public:
     void KeepClear(std::vector<Rect>& rects) const;
     // Its numbers that show.
     void Showing(std::vector<ArenaDamageText*>& numbers) const;
-    void ShowHurtEffect(const std::string& name);
+    // Makes the effect this slime's current hit effect, shown where `place` stands.
+    void ShowHurtEffect(const std::string& name, const ArenaSlime& place);
     // Takes the last hit effect away before it has played out.
     void HideHurtEffect();
     // The burn's flames, on a loop while it runs.

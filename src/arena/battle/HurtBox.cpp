@@ -47,7 +47,8 @@ void HurtBox::Attacked(ArenaSlimeBullet bullet) {
         type = PDamageType::Critical;
     }
     if (battle.view && !arenaSlime.isDie) {
-        battle.view->OnHurtEffect(arenaSlime, type == PDamageType::Critical ? "Fx_Slime_Critical_Hit" : "Fx_Slime_Hit");
+        battle.view->OnHurtEffect(arenaSlime, type == PDamageType::Critical ? "Fx_Slime_Critical_Hit" : "Fx_Slime_Hit",
+                                  arenaSlime);
     }
     OnHitDamage(bullet.damage, type);
     // Counted even when the hit found the slime dead or the battle over.

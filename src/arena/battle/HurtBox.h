@@ -71,7 +71,6 @@ public:
 private:
     void WakeUp();
     void HurtImpackIns(const ArenaSlimeSkill& skill);
-    void HideHurtEffect(const ArenaSlimeSkill& skill);
     void SkillShield(const ArenaSlimeSkill& skill);
     void SkillHeal(ArenaSlimeSkill& skill);
     void SkillAttack(ArenaSlimeSkill skill);

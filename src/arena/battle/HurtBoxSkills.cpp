@@ -22,17 +22,10 @@ void HurtBox::HurtImpackIns(const ArenaSlimeSkill& skill) {
         // The burn's own effect, shown once the burn starts.
         return;
     }
-    if (battle.view)
-        battle.view->OnHurtEffect(
-            skill.skillData.SkillID == 18 && skill.objArenaSlime ? *skill.objArenaSlime : arenaSlime, row->HurtName);
+    // The drain's effect is this slime's own, shown at its caster.
+    const bool atCaster = skill.skillData.SkillID == 18 && skill.objArenaSlime;
+    if (battle.view) battle.view->OnHurtEffect(arenaSlime, row->HurtName, atCaster ? *skill.objArenaSlime : arenaSlime);
     if (skill.skillData.SkillType != 3) shieldEffectCheck = false;
-}
-
-// The drain's effect plays on the caster, every other one on the slime that was hit.
-void HurtBox::HideHurtEffect(const ArenaSlimeSkill& skill) {
-    if (!battle.view) return;
-    battle.view->OnHideHurtEffect(skill.skillData.SkillID == 18 && skill.objArenaSlime ? *skill.objArenaSlime
-                                                                                       : arenaSlime);
 }
 
 void HurtBox::SkillAttacked(ArenaSlimeSkill skill) {
@@ -71,7 +64,7 @@ void HurtBox::SkillAttack(ArenaSlimeSkill skill) {
     const int roll = battle.Roll();
     switch (row.SkillID) {
         case 13:
-            if (battle.view) battle.view->OnHurtEffect(arenaSlime, "Fx_Arena_FireStrike_Hit");
+            if (battle.view) battle.view->OnHurtEffect(arenaSlime, "Fx_Arena_FireStrike_Hit", arenaSlime);
             if (row.DebuffDR != -1 && !isBurn) Burn(row.DebuffDR, 0);
             break;
         case 14:
@@ -91,7 +84,7 @@ void HurtBox::SkillAttack(ArenaSlimeSkill skill) {
                 arenaSlime.SetIsMabiCount(row.DebuffDR);
                 if (battle.view) battle.view->OnMabiLoopControl(arenaSlime, true);
             } else {
-                HideHurtEffect(skill);
+                if (battle.view) battle.view->OnHideHurtEffect(arenaSlime);
             }
             break;
         case 16:
@@ -99,7 +92,7 @@ void HurtBox::SkillAttack(ArenaSlimeSkill skill) {
                 arenaBuffContent.OnBuffDebuffContent(BuffDeBuffType::Sleep, 0, 0);
                 isSleep = true;
             } else {
-                HideHurtEffect(skill);
+                if (battle.view) battle.view->OnHideHurtEffect(arenaSlime);
             }
             break;
         case 18:
@@ -109,7 +102,7 @@ void HurtBox::SkillAttack(ArenaSlimeSkill skill) {
                 Record(skill.objArenaSlime, ArenaAttackType::Heal, int(heal), row.SkillID);
                 AddBattleData(*nftData.battleData, {BettleDataType::HealDamage, int(heal)});
             } else if (row.DebuffValue == -1) {
-                HideHurtEffect(skill);
+                if (battle.view) battle.view->OnHideHurtEffect(arenaSlime);
             }
             break;
         default: break;

@@ -2,24 +2,27 @@
 
 #include "core/player/UserManager.h"
 #include "platform/base/Random.h"
-#include "platform/base/Time.h"
 
 void MainCameraShake::OnStart() {
-    cameraPos = Host().localPosition;
     UserManager::Ins().ArenaCameraSkillShake.Subscribe(this, &MainCameraShake::OnShake);
 }
 
 void MainCameraShake::OnShake(float seconds) {
-    if (left_ <= 0) cameraPos = Host().localPosition;
-    left_ = std::max(left_, seconds);
+    cameraPos = Host().localPosition;
+    repeat_.Stop();
+    StartShake();
+    repeat_ = Every(kStepInterval, &MainCameraShake::StartShake);
+    After(seconds, &MainCameraShake::StopShake);
 }
 
-void MainCameraShake::OnFrame() {
-    if (left_ <= 0) return;
-    left_ -= Time::Delta();
-    // A shake of its own draws, so that it never shifts the battle's.
-    static RandomSource random(17);
-    const float range = shakeRange * 4;
-    Host().localPosition =
-        left_ > 0 ? cameraPos + Vec3{random.Range(-range, range), random.Range(-range, range), 0} : cameraPos;
+void MainCameraShake::StartShake() {
+    // A step draws its two numbers and stays at the remembered place: how far it should stray is not decided.
+    Random::Range(0.f, 1.f);
+    Random::Range(0.f, 1.f);
+    Host().localPosition = cameraPos;
+}
+
+void MainCameraShake::StopShake() {
+    repeat_.Stop();
+    Host().localPosition = cameraPos;
 }

@@ -52,17 +52,11 @@ void SkillContent::Init(const ArenaFighter& fighter, Sprite icon) {
 }
 
 void SkillContent::Sync() {
-    if (!fighter_ || dead_) return;
+    if (!fighter_ || stopCoroutain) return;
     const ArenaFighter& f = *fighter_;
-    // Only a slime that has died shows the cover; one that lives to the end keeps its face with both fills full. A
-    // slime can still fall to a shot in flight after a surrender.
-    if (f.isDie) {
+    // The cover shows once the slime has died and, on every card, once the battle has ended.
+    if (f.isDie || f.battle.ended) {
         SlimeIsDie();
-        return;
-    }
-    if (stopCoroutain) return;
-    if (f.battle.ended) {
-        StopCountdowns();
         return;
     }
     imgNormalAttackfill->SetValue(f.attackWaitTime > 0 ? f.attackCounter / f.attackWaitTime : 0, false);
@@ -79,13 +73,8 @@ void SkillContent::Sync() {
 }
 
 void SkillContent::SlimeIsDie() {
-    dead_ = true;
-    objDead->SetActive(true);
-    StopCountdowns();
-}
-
-void SkillContent::StopCountdowns() {
     stopCoroutain = true;
+    objDead->SetActive(true);
     objSkillEffect->SetActive(false);
     imgSkillfill->fill.amount = 1;
     imgNormalAttackfill->SetValue(1, false);

@@ -6,7 +6,8 @@
 class ArenaNFTSlimeContent;
 
 // The card of one of the player's fighters: its picture, its skill icon under the cooldown with the seconds left and a
-// glow once the skill is due, the wait for the next normal shot, and a cover once the slime is out of the battle.
+// glow once the skill is due, the wait for the next normal shot, and a cover once the slime has fallen or the battle
+// has ended.
 // The fighter counts both waits for the card: by the same battle time, halved by the paralysis the card knows of and
 // held while frozen or asleep, so the card shows what its own count would, and the battle runs without a scene.
 class SkillContent : public Component {
@@ -14,16 +15,12 @@ public:
     void Build();
     void Init(const ArenaFighter& fighter, Sprite icon);
     void Sync();
-    // Shown with both fills full from then on.
+    // The dead cover, with both fills full, no glow and no seconds, from then on.
     void SlimeIsDie();
 
 private:
-    // Both fills full, no glow and no seconds, as at the battle's end.
-    void StopCountdowns();
-
     const ArenaFighter* fighter_ = nullptr;
     bool stopCoroutain = false;
-    bool dead_ = false;
 
     Ref<ArenaNFTSlimeContent> objSlimeContent;
     WIDGET(Image, imgSkill);

@@ -67,7 +67,7 @@ void PopupBoxArenaBuff::BuffContentsSet() {
         content->imgBuffType->SetSprite(BuffLook::StatIcon(buff.BuffType));
         content->txStatName->SetText(BuffLook::StatName(buff.BuffType));
         ui::Node(ui::NodeBase{content->on.Get()}).SetBackground(ui::Skin("Card", BuffLook::ColorTone(buff.Color)));
-        content->txBuffPercent->SetText("+" + BuffLook::Percent(float(buff.BuffValue) / 10));
+        content->txBuffPercent->SetText(BuffLook::Percent(float(buff.BuffValue) / 10));
     }
 
     const ArenaBuffOpen* open = FindOpenFee(TitleTable<ArenaBuffOpen>(), user.arenaBuffInfoList);

@@ -53,7 +53,7 @@ void ArenaRankingPlayerContent::Init(const ArenaPartyInfo& party) {
     arenaPartyInfo = party;
     txCP->SetText(Tr(Str::ArenaCombatPower, PartyCp(party, UserManager::Ins().nftSkillList)));
     txNickName->SetPlainText(party.NickName);
-    txRP->SetText(Tr(Str::ArenaRankPoints, FormatNumber(party.Score)));
+    txRP->SetText(FormatNumber(party.Score));
     imgSlmeTopRank->SetSprite(PlaceBadge(party.Rank));
     txRank->SetText(RankText(party.Rank));
     imgTear->SetSprite(TierLook::Badge(party.Tier));

@@ -25,12 +25,11 @@ void PopupBoxArenaTicketBuy::Build() {
                });
 }
 
-// The shop is reached from the hub, so the arena is left on the way, music and all.
+// The shop is reached from the hub. The arena lobby closes on the way without the steps of its own close button, so
+// the arena state stays as it was read.
 void PopupBoxArenaTicketBuy::OnClickGoToShop() {
     UserManager& user = UserManager::Ins();
     user.ArenaLobbyPopupClose.Publish(true);
-    PlayFabManager::Ins().OnExitArenaLobby.Publish(true);
-    user.ArenaInit();
     user.LoadingSetActive(true);
     PlayFabManager::Ins().GetShopBuyList();
     CloseSelf();
