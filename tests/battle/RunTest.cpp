@@ -312,6 +312,32 @@ TEST_F(Run, ABossThatOutlastsItsRoundTakesItsLives) {
     EXPECT_EQ(CurrentRun().Round, mode.BOSS_SPAWN_ROUND + 1);
 }
 
+// A designer's table of one round row or of none: past its end the last row serves, a boss's round too, and a table
+// without rows gives empty rounds that pass.
+class OneRoundRow : public Run {
+protected:
+    OneRoundRow() : Run("restart --title-data tests/journeys/title-data/one-round-row") {}
+};
+class NoRoundRows : public Run {
+protected:
+    NoRoundRows() : Run("restart --title-data tests/journeys/title-data/no-round-rows") {}
+};
+
+TEST_F(OneRoundRow, ABossRoundPastTheTableTakesItsOnlyRow) {
+    CurrentRun().Round = TitleRow<InfiniteMode>().BOSS_SPAWN_ROUND - 1;
+    Play({"until popup PopupBoxBossWarning 20", "until gone PopupBoxBossWarning"});
+    EXPECT_EQ(Count(Manager().monsterObjects), 1);
+    EXPECT_EQ(Manager().maxMonsterCount, 3);
+}
+
+TEST_F(NoRoundRows, EveryRoundIsAnEmptyOneThatPasses) {
+    const int mark = Log::LineCount();
+    Play({"wait 20"});
+    EXPECT_GE(CurrentRun().Round, 3);
+    EXPECT_GE(TimesLogged("Round Json None", mark), 2);
+    EXPECT_FALSE(Manager().isGameOver);
+}
+
 // A new player in the idle lobby, past the tutorial.
 class MapSelect : public GameTest {
 protected:
