@@ -198,6 +198,47 @@ TEST_F(Run, AResultIsReportedOnceWhenThePlayerGoesOn) {
         << "what is paid is what was shown";
 }
 
+// A report that the backend refuses, or that is lost on its way, keeps the player on the result, told why, and the
+// next press of Main sends it again; the backend keeps the run open for it.
+TEST_F(Run, AReportThatDoesNotGoThroughIsShownWhereItCanBeSentAgain) {
+    Play({"until popup PopupBoxGameOver 900", "wait 1"});
+    const int before = UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR);
+    const std::string shown = Finder::TextOf(*Finder::Find("PopupBoxGameOver/txDarazadezu").at(0)).value();
+    for (const char* failure : {"code 402", "transport", "code 403", "code 1"}) {
+        Play({Format("fail GameEnd {0}", failure), "tap btMain", "until popup PopupBoxYes", "tap PopupBoxYes/btYes",
+              "until gone PopupBoxYes", "wait 1"});
+        EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::ElementsAre(PopupBoxType::PopupBoxGameOver)) << failure;
+        EXPECT_EQ(UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR), before) << failure;
+    }
+    Play({"tap btMain", "until scene Lobby", "wait 1"});
+    EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::IsEmpty());
+    EXPECT_EQ(Format("x{0:#,##0}", UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR) - before), shown);
+}
+
+// A report whose answer was lost may have been booked: sent again, the backend holds no run for it, which counts as
+// delivered, and the lobby shows what it paid.
+TEST_F(Run, AReportBookedWhileItsAnswerWasLostCountsAsDelivered) {
+    Play({"until popup PopupBoxGameOver 900", "wait 1", "fail GameEnd transport", "tap btMain",
+          "until popup PopupBoxYes", "tap PopupBoxYes/btYes", "until gone PopupBoxYes"});
+    const int before = UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR);
+    const std::string shown = Finder::TextOf(*Finder::Find("PopupBoxGameOver/txDarazadezu").at(0)).value();
+    const UserManager& user = UserManager::Ins();
+    const NGInGameData& run = user.ingameData;
+    const Json report(Json::Object{{"round", std::to_string(run.Round)},
+                                   {"playTime", "1"},
+                                   {"inGameBonusReward", ToJsonText(run.inGameBonusReward.value())},
+                                   {"mineOriCount", std::to_string(run.mineOriCount)},
+                                   {"monsterOriCount", std::to_string(run.monsterOriCount)},
+                                   {"GameEnd", user.md5GameEnd},
+                                   {"Version", user.md5Version},
+                                   {"KickStart", false}});
+    Play({"call ExecuteFunction " + Json(Json::Object{{"FunctionName", "GameEnd"}, {"FunctionParameter", report}}).Dump()});
+
+    Play({"tap btMain", "until scene Lobby", "wait 1"});
+    EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::IsEmpty()) << "no refusal to show";
+    EXPECT_EQ(Format("x{0:#,##0}", UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR) - before), shown);
+}
+
 TEST_F(Run, ARefusedReviveDoesNotGoAheadAndABoughtOneIsReported) {
     Play({"until popup PopupBoxGameOver 900", "tap objRevive", "until popup PopupBoxRevive"});
     const int sapphires = UserManager::Ins().GetVirualCurrencyByType(ECurrency::SA);
@@ -264,6 +305,37 @@ TEST_F(Run, TheFastestPlayStaysBehindThePaceThatTheBackendAllows) {
     EXPECT_GE((Time::UtcNow() - start).TotalSeconds(), least) << "round " << CurrentRun().Round;
 }
 
+// Every pause finds in the mine and every kill drops, so the fastest play takes every find that the rules let through.
+class SureFinds : public Run {
+protected:
+    SureFinds() : Run("restart --title-data tests/journeys/title-data/sure-finds") {}
+};
+
+// The finds of the fastest play stay within what the backend takes for the rounds reached, and are paid in full.
+TEST_F(SureFinds, TheFastestPlayWithEveryFindIsPaidInFull) {
+    // One of the three starting slimes goes to work in the mine.
+    const std::vector<TileBuild*> tiles = Manager().Tiles();
+    const auto starter = std::ranges::find_if(tiles, [](const TileBuild* tile) { return tile->Tower() != nullptr; });
+    ASSERT_NE(starter, tiles.end());
+    driver.Drag(driver.Reach((*starter)->Host().name), driver.Reach("MineTile"));
+    Play({"wait 1"});
+    ASSERT_EQ(Manager().mineManager->GetMiningCount(), 1);
+    while (FreeTiles() > 0) Play({"summon 5"});
+    Play({"tap btGameSpeed", "expect txGameSpeed x2"});
+    for (int second = 0; second < 600 && CurrentRun().Round < 16; ++second) Play({"wait 0.25"});
+    ASSERT_GE(CurrentRun().Round, 16);
+    EXPECT_GT(CurrentRun().mineOriCount, 0);
+    EXPECT_GT(CurrentRun().monsterOriCount, 0);
+
+    Manager()._OnGameOver();
+    Play({"until popup PopupBoxGameOver 10", "wait 1"});
+    const int before = UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR);
+    const std::string shown = Finder::TextOf(*Finder::Find("PopupBoxGameOver/txDarazadezu").at(0)).value();
+    Play({"tap btMain", "until scene Lobby", "wait 1"});
+    EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::IsEmpty()) << "no refusal";
+    EXPECT_EQ(Format("x{0:#,##0}", UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR) - before), shown);
+}
+
 TEST_F(Run, FiveBossRoundsInARowMeetFiveKindsAndTheBlackBossRulesFromRoundFifty) {
     using enum PBossProperty;
     for (int cycle = 0; cycle < 20; ++cycle) {
@@ -327,7 +399,7 @@ TEST_F(OneRoundRow, ABossRoundPastTheTableTakesItsOnlyRow) {
     CurrentRun().Round = TitleRow<InfiniteMode>().BOSS_SPAWN_ROUND - 1;
     Play({"until popup PopupBoxBossWarning 20", "until gone PopupBoxBossWarning"});
     EXPECT_EQ(Count(Manager().monsterObjects), 1);
-    EXPECT_EQ(Manager().maxMonsterCount, 3);
+    EXPECT_TRUE(Manager().monsterObjects.front()->IsBoss());
 }
 
 TEST_F(NoRoundRows, EveryRoundIsAnEmptyOneThatPasses) {

@@ -92,7 +92,9 @@ protected:
         });
         return seconds;
     }
-    double SecondsToLose() { return Paced(LeastSecondsToLose); }
+    double SecondsToLose() {
+        return Paced([](const auto& mode, const auto& rows) { return LeastSecondsToLose(mode, rows); });
+    }
 
     void UseUpTickets() {
         client.Edit([](local::Context&, local::Player& player) {
@@ -226,6 +228,7 @@ TEST_F(RunBackend, EachWayAnHonestRunMovesFasterThanRoundByRoundIsPaid) {
 // round 1 brings 12 monsters. A find beyond what the round can bring is refused, whatever the allowance.
 TEST_F(RunBackend, FindsAreBoundByWhatTheReportedRoundsCanBring) {
     client.Grant("mineslot.5");
+    client.Grant(TicketItemId(), 20);
     client.SetBalance(ECurrency::SA, 1000);
     struct Case {
         bool kickStart, revived;

@@ -85,7 +85,7 @@ TEST(RunPace, ATableOfOneRowOrNoneServesPastItsEnd) {
     EXPECT_NEAR(LeastSecondsToRound(mode, one, 4), 3 * kStep + 3 * kStep + kTick, 1e-9);
     EXPECT_NEAR(LeastSecondsToRound(mode, none, 4), 3 * kTick, 1e-9);
     EXPECT_NEAR(LeastSecondsToLose(mode, one), 14 * kTick, 1e-9);
-    EXPECT_EQ(LeastSecondsToLose(mode, none), 0);
+    EXPECT_NEAR(LeastSecondsToLose(mode, none), 22 * kTick, 1e-9) << "a boss round's full time";
 }
 
 }  // namespace
