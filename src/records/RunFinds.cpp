@@ -25,8 +25,8 @@ struct Waves {
 
     // A wait of the skill's cool time set up at the top speed, against the round's clock set up at speed 1.
     double Summons() const {
-        const double cycles = double(kTopRunSpeed) * std::max(mode.BOSS_ROUND_TIME, 0) /
-                              std::max(boss.SPAWN_SKILL_COOLTIME, 1);
+        const double cycles =
+            double(kTopRunSpeed) * std::max(mode.BOSS_ROUND_TIME, 0) / std::max(boss.SPAWN_SKILL_COOLTIME, 1);
         return (cycles + 1) * kBlackBossSummons;
     }
 

@@ -232,7 +232,8 @@ TEST_F(Run, AReportBookedWhileItsAnswerWasLostCountsAsDelivered) {
                                    {"GameEnd", user.md5GameEnd},
                                    {"Version", user.md5Version},
                                    {"KickStart", false}});
-    Play({"call ExecuteFunction " + Json(Json::Object{{"FunctionName", "GameEnd"}, {"FunctionParameter", report}}).Dump()});
+    Play({"call ExecuteFunction " +
+          Json(Json::Object{{"FunctionName", "GameEnd"}, {"FunctionParameter", report}}).Dump()});
 
     Play({"tap btMain", "until scene Lobby", "wait 1"});
     EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::IsEmpty()) << "no refusal to show";
@@ -306,24 +307,35 @@ TEST_F(Run, TheFastestPlayStaysBehindThePaceThatTheBackendAllows) {
 }
 
 // Every pause finds in the mine and every kill drops, so the fastest play takes every find that the rules let through.
-class SureFinds : public Run {
+// The run is kick-started, which is the fastest start there is.
+class SureFinds : public GameTest {
 protected:
-    SureFinds() : Run("restart --title-data tests/journeys/title-data/sure-finds") {}
+    SureFinds() {
+        Play({"restart --title-data tests/journeys/title-data/sure-finds", "include tests/journeys/steps/lobby.drive",
+              "include tests/journeys/steps/tutorial.drive", "grant mineslot.5", "tap btGameStart",
+              "until popup PopupBoxMapselect", "tap PopupBoxMapselect/btYes", "tap PopupBoxVideo/btCancel",
+              "until popup PopupBoxKickstart", "tap btRoundStart", "tap btYes", "until gone PopupBoxKickstart"});
+    }
+    static InfiniteModeManager& Manager() { return *InfiniteModeManager::Find(); }
 };
 
 // The finds of the fastest play stay within what the backend takes for the rounds reached, and are paid in full.
 TEST_F(SureFinds, TheFastestPlayWithEveryFindIsPaidInFull) {
-    // One of the three starting slimes goes to work in the mine.
+    Play({"summon 1", "wait 0.1"});
     const std::vector<TileBuild*> tiles = Manager().Tiles();
-    const auto starter = std::ranges::find_if(tiles, [](const TileBuild* tile) { return tile->Tower() != nullptr; });
-    ASSERT_NE(starter, tiles.end());
-    driver.Drag(driver.Reach((*starter)->Host().name), driver.Reach("MineTile"));
+    const auto worker = std::ranges::find_if(tiles, [](const TileBuild* tile) { return tile->Tower() != nullptr; });
+    ASSERT_NE(worker, tiles.end());
+    driver.Drag(driver.Reach((*worker)->Host().name), driver.Reach("MineTile"));
     Play({"wait 1"});
     ASSERT_EQ(Manager().mineManager->GetMiningCount(), 1);
-    while (FreeTiles() > 0) Play({"summon 5"});
+    const auto hasRoom = [] {
+        return std::ranges::any_of(Manager().Tiles(), [](const TileBuild* tile) { return !tile->isBuild; });
+    };
+    while (hasRoom()) Play({"summon 5"});
     Play({"tap btGameSpeed", "expect txGameSpeed x2"});
-    for (int second = 0; second < 600 && CurrentRun().Round < 16; ++second) Play({"wait 0.25"});
-    ASSERT_GE(CurrentRun().Round, 16);
+    const int first = CurrentRun().Round;
+    for (int second = 0; second < 600 && CurrentRun().Round < first + 10; ++second) Play({"wait 0.25"});
+    ASSERT_GE(CurrentRun().Round, first + 10);
     EXPECT_GT(CurrentRun().mineOriCount, 0);
     EXPECT_GT(CurrentRun().monsterOriCount, 0);
 

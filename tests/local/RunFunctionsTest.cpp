@@ -187,7 +187,8 @@ TEST_F(RunBackend, ARoundIsRefusedUntilTheFastestPlayCouldHaveReachedIt) {
 TEST_F(RunBackend, EachWayAnHonestRunMovesFasterThanRoundByRoundIsPaid) {
     client.Grant("mineslot.5");
     const auto leastTo = [this](int round, int first) {
-        return Paced([=](const auto& mode, const auto& rows) { return LeastSecondsToReport(mode, rows, round, first); });
+        return Paced(
+            [=](const auto& mode, const auto& rows) { return LeastSecondsToReport(mode, rows, round, first); });
     };
     const double tick = 4 / 9.0;
     struct Case {

@@ -18,15 +18,15 @@ struct Tables : testing::Test {
 
 TEST_F(Tables, TheMineFindsAHundredthOfItsAllowanceInEachPauseOfTheRoundsPlayed) {
     const std::tuple<RunCourse, int, int64_t> cases[] = {
-        {{1, 0}, 1000, 0},            // left in the first countdown
-        {{1, 1}, 1000, 10},           // the pause after the round that ended the run
+        {{1, 0}, 1000, 0},   // left in the first countdown
+        {{1, 1}, 1000, 10},  // the pause after the round that ended the run
         {{1, 8}, 1000, 80},
-        {{1, 8, true}, 1000, 90},     // the lost round played again
-        {{16, 15}, 1000, 0},          // a kick start left before its first round
+        {{1, 8, true}, 1000, 90},  // the lost round played again
+        {{16, 15}, 1000, 0},       // a kick start left before its first round
         {{16, 16}, 1000, 10},
         {{16, 30}, 1000, 150},
-        {{1, 500}, 1000, 1000},       // never beyond the allowance
-        {{1, 50}, 99, 0},             // a hundredth of less than 100 is nothing
+        {{1, 500}, 1000, 1000},  // never beyond the allowance
+        {{1, 50}, 99, 0},        // a hundredth of less than 100 is nothing
         {{1, 2'000'000'000}, 2'000'000'000, 2'000'000'000},
     };
     for (const auto& [course, allowance, most] : cases) {
@@ -40,7 +40,7 @@ TEST_F(Tables, AKillDropsAtMostFourAndTheRoundsBringTheirWavesAndTheBlackBossesC
         {{1, 0}, 0},
         {{1, 1}, 4 * 4},
         {{1, 2}, 4 * 5},
-        {{1, 3}, 4 * (5 + 20)},                // a boss round: its boss's drop counts for nothing
+        {{1, 3}, 4 * (5 + 20)},  // a boss round: its boss's drop counts for nothing
         {{1, 4}, 4 * (5 + 20 + 7)},
         {{1, 6}, 4 * (5 + 20 + 7 + 7 + 20)},    // past the table the last row serves
         {{1, 4, true}, 4 * (5 + 20 + 7 + 20)},  // one more wave, of the largest kind

@@ -122,8 +122,8 @@ void GameEnd(Call& call) {
     const RunCourse course{run.firstRound, round, run.revived};
     const int mineAllowance = run.granted.mineOriMaxCount, monsterAllowance = run.granted.monsterOriMaxCount;
     const int64_t mostFromMonsters =
-        MostMonsterFinds(monsterAllowance, course, call.tables.First<InfiniteMode>(),
-                         call.tables.First<InfiniteBoss>(), call.tables.Rows<InfiniteModeRound>());
+        MostMonsterFinds(monsterAllowance, course, call.tables.First<InfiniteMode>(), call.tables.First<InfiniteBoss>(),
+                         call.tables.Rows<InfiniteModeRound>());
     const int64_t finds =
         int64_t(AllowedFinds(call, "mineOriCount", mineAllowance, MostMineFinds(mineAllowance, course))) +
         AllowedFinds(call, "monsterOriCount", monsterAllowance, mostFromMonsters);
