@@ -185,4 +185,6 @@ private:
     Task sessionGuard_;
     // Store receipts whose purchase has been sent and not answered, which are not sent twice.
     std::set<std::string> receiptsInFlight_;
+    // The last report of a run was lost on its way, so the backend may have booked it.
+    bool runReportLost_ = false;
 };

@@ -8,12 +8,20 @@
 
 using namespace answer;
 
+namespace {
+
+// The backend holds no open run for the report.
+constexpr int kRunAlreadyReported = 400;
+
+}  // namespace
+
 void PlayFabManager::GameStartReq(bool isAds) {
     const UserManager& user = UserManager::Ins();
     for (const EBuffName boost : {EBuffName::orichalcumboost, EBuffName::heroslimeboost, EBuffName::mineboost}) {
         if (!FindBy(user.buffOnOffList, &BuffOnOff::buffName, boost)) return;
     }
     Ads = isAds;
+    runReportLost_ = false;
 
     const auto publish = [this](const std::optional<SentItem>& ticket, const std::optional<InGameBonusReward>& bonus) {
         OnGameStartAck.Publish(StoreSentItem(ticket, "GameStartAck") ? bonus : std::nullopt);
@@ -49,8 +57,25 @@ void PlayFabManager::GameEndReq(int round, int playTimeSecond, const InGameBonus
                                          param::DeviceId()})
         .Fails(OnGameEndAck)
         .PublishesFailureFirst()
+        .OnError([this](const PlayFabError& error) {
+            runReportLost_ = true;
+            OnGameEndAck.Publish(std::nullopt);
+            _OnError(error);
+        })
+        // A report sent again after its answer was lost finds the run booked by the one before; the lobby reads what
+        // it paid.
+        .OnRefusal([this](int code) {
+            if (std::exchange(runReportLost_, false) && code == kRunAlreadyReported) {
+                return OnGameEndAck.Publish(PEndGameInfo{});
+            }
+            OnGameEndAck.Publish(std::nullopt);
+            _OnError(code);
+        })
         .Send({Store("UserInfo", user.userInfo), StoreBalanceIfWhole("Darazadezu", ECurrency::OR),
-               Read<PEndGameInfo>({"EndGameInfo"}, [this](const auto& info) { OnGameEndAck.Publish(info); })});
+               Read<PEndGameInfo>({"EndGameInfo"}, [this](const auto& info) {
+                   runReportLost_ = false;
+                   OnGameEndAck.Publish(info);
+               })});
 }
 
 void PlayFabManager::ResurrectReq(std::function<void()> action, Ref<GameObject> revivePopup,

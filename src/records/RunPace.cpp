@@ -42,18 +42,21 @@ struct Pace {
 
 const InfiniteModeRound* FindRoundRow(const std::vector<InfiniteModeRound>& rows, int round, bool forBoss) {
     if (round <= Count(rows)) return FindBy(rows, &InfiniteModeRound::Round, round);
-    return &rows.at(rows.size() - (forBoss ? 2 : 1));
+    if (rows.empty()) return nullptr;
+    // A table of one row has no row before its last, so its bosses take the last row too.
+    return &rows[rows.size() - (forBoss && rows.size() >= 2 ? 2 : 1)];
 }
 
 int StartSteps(float spawnSeconds, int index) {
     return SaturateToInt(spawnSeconds * float(index) * 2);
 }
 
-double LeastSecondsToRound(const InfiniteMode& mode, const std::vector<InfiniteModeRound>& rows, int round) {
+double LeastSecondsToRound(const InfiniteMode& mode, const std::vector<InfiniteModeRound>& rows, int round,
+                           int firstRound) {
     const Pace pace{mode, rows};
     const int64_t steady = Count(rows) + 1;
     double seconds = 0;
-    int64_t next = 1;
+    int64_t next = std::max(firstRound, 1);
     for (; next < round && next < steady; ++next) seconds += pace.Span(next);
     // Past the table the spans repeat with the bosses, so whole cycles are added at once.
     if (const int64_t cycles = (round - next) / pace.BossInterval(); cycles > 0) {
@@ -66,12 +69,18 @@ double LeastSecondsToRound(const InfiniteMode& mode, const std::vector<InfiniteM
     return seconds;
 }
 
-double LeastSecondsToLose(const InfiniteMode& mode, const std::vector<InfiniteModeRound>& rows) {
+double LeastSecondsToReport(const InfiniteMode& mode, const std::vector<InfiniteModeRound>& rows, int round,
+                            int firstRound) {
+    return std::max(LeastSecondsToRound(mode, rows, round, firstRound) - AtTopSpeed(kClockTickSeconds), 0.0);
+}
+
+double LeastSecondsToLose(const InfiniteMode& mode, const std::vector<InfiniteModeRound>& rows, int firstRound) {
     const Pace pace{mode, rows};
     double earliest = -1;
     double start = 0;
+    const int64_t first = std::max(firstRound, 1);
     // Later rounds start later; past the table one more boss cycle shows every kind of round.
-    for (int64_t round = 1; round <= Count(rows) + pace.BossInterval(); ++round) {
+    for (int64_t round = first; round <= std::max<int64_t>(Count(rows), first - 1) + pace.BossInterval(); ++round) {
         if (earliest >= 0 && start >= earliest) break;
         if (const double full = pace.FullTime(round); full > 0 && (earliest < 0 || start + full < earliest)) {
             earliest = start + full;

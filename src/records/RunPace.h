@@ -12,16 +12,23 @@ inline constexpr float kTopRunSpeed = 1.5f;
 inline constexpr float kClockTickSeconds = 1;
 inline constexpr float kStartStepSeconds = 0.5f;
 
-// A round's row, or null where the table has a gap. Past its end the last row serves, and the one before it for a boss.
+// A round's row, or null where the table has a gap or no rows. Past its end the last row serves, and the one before it
+// for a boss where there is one.
 const InfiniteModeRound* FindRoundRow(const std::vector<InfiniteModeRound>& rows, int round, bool forBoss);
 // The half seconds that the monster of this index waits at the gate.
 int StartSteps(float spawnSeconds, int index);
 
-// The least real seconds from a run's start to the start of that round. Each round is played at the top speed, where
-// every wait of w game seconds is divided by the speed and then passes the speed times as fast, and ends the moment
-// its last monster has stepped through the gate and the next tick of the clock comes. The first countdown counts for
-// nothing, since a kick starts the first round at once.
-double LeastSecondsToRound(const InfiniteMode& mode, const std::vector<InfiniteModeRound>& rows, int round);
+// The least real seconds from a run's start to the start of that round, for a run whose first round is `firstRound`
+// (a kick start skips the rounds before it). Each round is played at the top speed, where every wait of w game seconds
+// is divided by the speed and then passes the speed times as fast, and ends the moment its last monster has stepped
+// through the gate and the next tick of the clock comes. The first countdown counts for nothing, since a kick starts
+// the first round at once.
+double LeastSecondsToRound(const InfiniteMode& mode, const std::vector<InfiniteModeRound>& rows, int round,
+                           int firstRound = 1);
+// The least real seconds in which a run can report that round: a kick also ends the one pause between rounds that it
+// comes in at once, which saves up to a tick of the clock.
+double LeastSecondsToReport(const InfiniteMode& mode, const std::vector<InfiniteModeRound>& rows, int round,
+                            int firstRound = 1);
 // The least real seconds before a run can be lost. Lives go only at a round's time-out, so this is the earliest end of
 // a round's full time.
-double LeastSecondsToLose(const InfiniteMode& mode, const std::vector<InfiniteModeRound>& rows);
+double LeastSecondsToLose(const InfiniteMode& mode, const std::vector<InfiniteModeRound>& rows, int firstRound = 1);

@@ -45,6 +45,12 @@ const std::vector<DeadEndRow> kRows = {
      kLost + std::vector<std::string>{"tap objRetry", "until popup PopupBoxVideo"},
      {"tap PopupBoxVideo/btCancel"},
      {"tap btMain", "until scene Lobby", "expect txBestRound Best round 5"}},
+    // Main waits for the report, so that one that fails keeps the player where it can be sent again.
+    {"GameOverMain",
+     "GameEnd",
+     kLost,
+     {"tap btMain"},
+     {"tap btMain", "until scene Lobby", "expect txBestRound Best round 5"}},
     // The lost run has been reported by then, and the backend revives it no more.
     {"GameOver",
      "GameStart",

@@ -198,6 +198,48 @@ TEST_F(Run, AResultIsReportedOnceWhenThePlayerGoesOn) {
         << "what is paid is what was shown";
 }
 
+// A report that the backend refuses, or that is lost on its way, keeps the player on the result, told why, and the
+// next press of Main sends it again; the backend keeps the run open for it.
+TEST_F(Run, AReportThatDoesNotGoThroughIsShownWhereItCanBeSentAgain) {
+    Play({"until popup PopupBoxGameOver 900", "wait 1"});
+    const int before = UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR);
+    const std::string shown = Finder::TextOf(*Finder::Find("PopupBoxGameOver/txDarazadezu").at(0)).value();
+    for (const char* failure : {"code 402", "transport", "code 403", "code 1"}) {
+        Play({Format("fail GameEnd {0}", failure), "tap btMain", "until popup PopupBoxYes", "tap PopupBoxYes/btYes",
+              "until gone PopupBoxYes", "wait 1"});
+        EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::ElementsAre(PopupBoxType::PopupBoxGameOver)) << failure;
+        EXPECT_EQ(UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR), before) << failure;
+    }
+    Play({"tap btMain", "until scene Lobby", "wait 1"});
+    EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::IsEmpty());
+    EXPECT_EQ(Format("x{0:#,##0}", UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR) - before), shown);
+}
+
+// A report whose answer was lost may have been booked: sent again, the backend holds no run for it, which counts as
+// delivered, and the lobby shows what it paid.
+TEST_F(Run, AReportBookedWhileItsAnswerWasLostCountsAsDelivered) {
+    Play({"until popup PopupBoxGameOver 900", "wait 1", "fail GameEnd transport", "tap btMain",
+          "until popup PopupBoxYes", "tap PopupBoxYes/btYes", "until gone PopupBoxYes"});
+    const int before = UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR);
+    const std::string shown = Finder::TextOf(*Finder::Find("PopupBoxGameOver/txDarazadezu").at(0)).value();
+    const UserManager& user = UserManager::Ins();
+    const NGInGameData& run = user.ingameData;
+    const Json report(Json::Object{{"round", std::to_string(run.Round)},
+                                   {"playTime", "1"},
+                                   {"inGameBonusReward", ToJsonText(run.inGameBonusReward.value())},
+                                   {"mineOriCount", std::to_string(run.mineOriCount)},
+                                   {"monsterOriCount", std::to_string(run.monsterOriCount)},
+                                   {"GameEnd", user.md5GameEnd},
+                                   {"Version", user.md5Version},
+                                   {"KickStart", false}});
+    Play({"call ExecuteFunction " +
+          Json(Json::Object{{"FunctionName", "GameEnd"}, {"FunctionParameter", report}}).Dump()});
+
+    Play({"tap btMain", "until scene Lobby", "wait 1"});
+    EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::IsEmpty()) << "no refusal to show";
+    EXPECT_EQ(Format("x{0:#,##0}", UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR) - before), shown);
+}
+
 TEST_F(Run, ARefusedReviveDoesNotGoAheadAndABoughtOneIsReported) {
     Play({"until popup PopupBoxGameOver 900", "tap objRevive", "until popup PopupBoxRevive"});
     const int sapphires = UserManager::Ins().GetVirualCurrencyByType(ECurrency::SA);
@@ -264,6 +306,48 @@ TEST_F(Run, TheFastestPlayStaysBehindThePaceThatTheBackendAllows) {
     EXPECT_GE((Time::UtcNow() - start).TotalSeconds(), least) << "round " << CurrentRun().Round;
 }
 
+// Every pause finds in the mine and every kill drops, so the fastest play takes every find that the rules let through.
+// The run is kick-started, which is the fastest start there is.
+class SureFinds : public GameTest {
+protected:
+    SureFinds() {
+        Play({"restart --title-data tests/journeys/title-data/sure-finds", "include tests/journeys/steps/lobby.drive",
+              "include tests/journeys/steps/tutorial.drive", "grant mineslot.5", "tap btGameStart",
+              "until popup PopupBoxMapselect", "tap PopupBoxMapselect/btYes", "tap PopupBoxVideo/btCancel",
+              "until popup PopupBoxKickstart", "tap btRoundStart", "tap btYes", "until gone PopupBoxKickstart"});
+    }
+    static InfiniteModeManager& Manager() { return *InfiniteModeManager::Find(); }
+};
+
+// The finds of the fastest play stay within what the backend takes for the rounds reached, and are paid in full.
+TEST_F(SureFinds, TheFastestPlayWithEveryFindIsPaidInFull) {
+    Play({"summon 1", "wait 0.1"});
+    const std::vector<TileBuild*> tiles = Manager().Tiles();
+    const auto worker = std::ranges::find_if(tiles, [](const TileBuild* tile) { return tile->Tower() != nullptr; });
+    ASSERT_NE(worker, tiles.end());
+    driver.Drag(driver.Reach((*worker)->Host().name), driver.Reach("MineTile"));
+    Play({"wait 1"});
+    ASSERT_EQ(Manager().mineManager->GetMiningCount(), 1);
+    const auto hasRoom = [] {
+        return std::ranges::any_of(Manager().Tiles(), [](const TileBuild* tile) { return !tile->isBuild; });
+    };
+    while (hasRoom()) Play({"summon 5"});
+    Play({"tap btGameSpeed", "expect txGameSpeed x2"});
+    const int first = CurrentRun().Round;
+    for (int second = 0; second < 600 && CurrentRun().Round < first + 10; ++second) Play({"wait 0.25"});
+    ASSERT_GE(CurrentRun().Round, first + 10);
+    EXPECT_GT(CurrentRun().mineOriCount, 0);
+    EXPECT_GT(CurrentRun().monsterOriCount, 0);
+
+    Manager()._OnGameOver();
+    Play({"until popup PopupBoxGameOver 10", "wait 1"});
+    const int before = UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR);
+    const std::string shown = Finder::TextOf(*Finder::Find("PopupBoxGameOver/txDarazadezu").at(0)).value();
+    Play({"tap btMain", "until scene Lobby", "wait 1"});
+    EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::IsEmpty()) << "no refusal";
+    EXPECT_EQ(Format("x{0:#,##0}", UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR) - before), shown);
+}
+
 TEST_F(Run, FiveBossRoundsInARowMeetFiveKindsAndTheBlackBossRulesFromRoundFifty) {
     using enum PBossProperty;
     for (int cycle = 0; cycle < 20; ++cycle) {
@@ -310,6 +394,32 @@ TEST_F(Run, ABossThatOutlastsItsRoundTakesItsLives) {
     EXPECT_FALSE(Manager().isGameOver);
     EXPECT_EQ(Manager().mineManager->Life, mode.DEFALUT_LIFE_COUNT - mode.DEFALUT_BOSS_DIE);
     EXPECT_EQ(CurrentRun().Round, mode.BOSS_SPAWN_ROUND + 1);
+}
+
+// A designer's table of one round row or of none: past its end the last row serves, a boss's round too, and a table
+// without rows gives empty rounds that pass.
+class OneRoundRow : public Run {
+protected:
+    OneRoundRow() : Run("restart --title-data tests/journeys/title-data/one-round-row") {}
+};
+class NoRoundRows : public Run {
+protected:
+    NoRoundRows() : Run("restart --title-data tests/journeys/title-data/no-round-rows") {}
+};
+
+TEST_F(OneRoundRow, ABossRoundPastTheTableTakesItsOnlyRow) {
+    CurrentRun().Round = TitleRow<InfiniteMode>().BOSS_SPAWN_ROUND - 1;
+    Play({"until popup PopupBoxBossWarning 20", "until gone PopupBoxBossWarning"});
+    EXPECT_EQ(Count(Manager().monsterObjects), 1);
+    EXPECT_TRUE(Manager().monsterObjects.front()->IsBoss());
+}
+
+TEST_F(NoRoundRows, EveryRoundIsAnEmptyOneThatPasses) {
+    const int mark = Log::LineCount();
+    Play({"wait 20"});
+    EXPECT_GE(CurrentRun().Round, 3);
+    EXPECT_GE(TimesLogged("Round Json None", mark), 2);
+    EXPECT_FALSE(Manager().isGameOver);
 }
 
 // A new player in the idle lobby, past the tutorial.

@@ -170,6 +170,15 @@ Parameters End(const InGameBonusReward& run, Json round = "0", Json mineFinds = 
             {"DeviceId", "device"}};
 }
 
+// A report of finds within the run's allowance that the rounds reported cannot bring.
+Parameters Finds(const InGameBonusReward& run, int round, int mineFinds, int monsterFinds) {
+    Parameters parameters = End(run, std::to_string(round), std::to_string(mineFinds));
+    for (auto& [name, value] : parameters) {
+        if (name == "monsterOriCount") value = std::to_string(monsterFinds);
+    }
+    return parameters;
+}
+
 Parameters BuffFee(const char* parameter, Json currency, Json fee) {
     return {
         {"ServerType", 0}, {"userNumber", "me"}, {"currencyType", std::move(currency)}, {parameter, std::move(fee)}};
@@ -226,6 +235,20 @@ const std::vector<Forgery>& Forgeries() {
         Cloud("HugeRound", GameEnd, [](W w) { return End(w.openRun, std::to_string(kHuge)); }, kTooFast),
         Cloud("FindsBeyondTheGrant", GameEnd, [](W w) { return End(w.openRun, "0", std::to_string(kHuge)); },
               kFindsBeyondGrant),
+
+        // Finds beyond what the round reported can bring: the mine finds a hundredth of its allowance in the pause
+        // after each round played, a kill drops at most 4, and round 1 brings 12 monsters.
+        Cloud("MineFindsOfNoRound", GameEnd, [](W w) { return Finds(w.openRun, 0, 1, 0); }, kFindsBeyondGrant),
+        Cloud("MonsterFindsOfNoRound", GameEnd, [](W w) { return Finds(w.openRun, 0, 0, 1); }, kFindsBeyondGrant),
+        Cloud("MineAllowanceInRoundOne", GameEnd,
+              [](W w) { return Finds(w.openRun, 1, w.openRun.mineOriMaxCount, 0); }, kFindsBeyondGrant),
+        Cloud("MineFindsBeyondRoundOne", GameEnd,
+              [](W w) { return Finds(w.openRun, 1, w.openRun.mineOriMaxCount / 100 + 1, 0); }, kFindsBeyondGrant),
+        Cloud("MonsterAllowanceInRoundOne", GameEnd,
+              [](W w) { return Finds(w.openRun, 1, 0, w.openRun.monsterOriMaxCount); }, kFindsBeyondGrant),
+        Cloud("MonsterFindsBeyondRoundOne", GameEnd, [](W w) { return Finds(w.openRun, 1, 0, 4 * 12 + 1); },
+              kFindsBeyondGrant),
+
         Cloud("EmptyParameters", GameResurrect, Parameters{}, kReviveNotPaid),
         Cloud("Unpaid", GameResurrect, {{"InGameData", "{}"}, {"isResurrect", "True"}, {"Version", kVersion}},
               kReviveNotPaid),

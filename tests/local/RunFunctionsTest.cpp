@@ -92,7 +92,9 @@ protected:
         });
         return seconds;
     }
-    double SecondsToLose() { return Paced(LeastSecondsToLose); }
+    double SecondsToLose() {
+        return Paced([](const auto& mode, const auto& rows) { return LeastSecondsToLose(mode, rows); });
+    }
 
     void UseUpTickets() {
         client.Edit([](local::Context&, local::Player& player) {
@@ -145,8 +147,8 @@ TEST_F(RunBackend, FindsBeyondTheGrantedAllowanceAreRefusedAndChangeNothing) {
         EXPECT_EQ(GameEnd(10, granted, mine, monster).code, code) << mine << " " << monster;
     }
     EXPECT_EQ(Darazadezu(), before);
-    EXPECT_EQ(GameEnd(10, granted, 1000, 100).Get<PEndGameInfo>("EndGameInfo").getDarazadezu, 60 + 1100)
-        << "the whole allowance, and the run was still open";
+    EXPECT_EQ(GameEnd(100, granted, 1000, 100).Get<PEndGameInfo>("EndGameInfo").getDarazadezu, 1100)
+        << "the whole allowance in a run long enough for it, and the run was still open";
 
     UseUpTickets();
     EXPECT_EQ(GameEnd(10, Granted(), 1, 0).code, kFindsBeyondGrant) << "a run without a ticket finds nothing";
@@ -178,6 +180,87 @@ TEST_F(RunBackend, ARoundIsRefusedUntilTheFastestPlayCouldHaveReachedIt) {
     ASSERT_EQ(end.code, 0) << "the run is still open, and now long enough";
     EXPECT_EQ(end.Get<PUserInfo>("UserInfo").bestRound, 70);
     EXPECT_EQ(GameEnd(1, Granted(), 0, 0, 0).code, 0) << "a kick can start the first round at once";
+}
+
+// A kick start begins at the round past those it skips, a kick ends the pause it comes in at once, and a revive plays
+// the lost round again: each is paid, and the bound still holds from where the run began.
+TEST_F(RunBackend, EachWayAnHonestRunMovesFasterThanRoundByRoundIsPaid) {
+    client.Grant("mineslot.5");
+    const auto leastTo = [this](int round, int first) {
+        return Paced(
+            [=](const auto& mode, const auto& rows) { return LeastSecondsToReport(mode, rows, round, first); });
+    };
+    const double tick = 4 / 9.0;
+    struct Case {
+        bool kickStart;
+        int round;
+        double seconds;
+        int code;
+    };
+    const Case cases[] = {
+        {true, 15, 0, 0},  // left from the pause before the first round
+        {true, 16, 0, 0},  // a kick at once
+        {true, 16, 25, 0},
+        {true, 30, leastTo(30, 16), 0},
+        {true, 30, leastTo(30, 16) - 1, kTooFast},
+        {false, 16, 25, kTooFast},
+        {false, 2, 11 * 2 / 9.0 - tick, 0},  // a kick in the pause after round 1
+        {false, 3, 23 * 2 / 9.0 - tick, 0},
+        {false, 3, 23 * 2 / 9.0 - tick - 0.1, kTooFast},
+    };
+    for (const auto& [kickStart, round, seconds, code] : cases) {
+        const InGameBonusReward granted = Granted({.kickStart = kickStart});
+        EXPECT_EQ(GameEnd(round, granted, 0, 0, seconds).code, code)
+            << (kickStart ? "kick start, " : "") << "round " << round << " after " << seconds << " s";
+    }
+
+    // The kick-started run lost at its first round is revived and goes on from there.
+    client.SetBalance(ECurrency::SA, 100);
+    const InGameBonusReward granted = Granted({.kickStart = true});
+    Play(Paced([](const auto& mode, const auto& rows) { return LeastSecondsToLose(mode, rows, 16); }));
+    ASSERT_EQ(BuyRevive().code, 0);
+    EXPECT_EQ(Resurrect(15).code, 0);
+    const Reply end = GameEnd(16, granted, 0, 0, 10);
+    ASSERT_EQ(end.code, 0);
+    EXPECT_EQ(end.Get<PUserInfo>("UserInfo").bestRound, 30);
+}
+
+// The mine finds a hundredth of its allowance, 10 here, in each pause between rounds; a kill drops at most 4, and
+// round 1 brings 12 monsters. A find beyond what the round can bring is refused, whatever the allowance.
+TEST_F(RunBackend, FindsAreBoundByWhatTheReportedRoundsCanBring) {
+    client.Grant("mineslot.5");
+    client.Grant(TicketItemId(), 20);
+    client.SetBalance(ECurrency::SA, 1000);
+    struct Case {
+        bool kickStart, revived;
+        int round, mine, monster, code;
+    };
+    const Case cases[] = {
+        {false, false, 1, 10, 48, 0},
+        {false, false, 1, 11, 0, kFindsBeyondGrant},
+        {false, false, 1, 0, 49, kFindsBeyondGrant},
+        {false, false, 0, 1, 0, kFindsBeyondGrant},  // no round was played
+        {false, false, 0, 0, 1, kFindsBeyondGrant},
+        {false, true, 1, 20, 100, 0},  // the lost round again, and one more wave
+        {false, true, 1, 21, 0, kFindsBeyondGrant},
+        {true, false, 16, 10, 4 * 20, 0},
+        {true, false, 16, 11, 0, kFindsBeyondGrant},
+        {true, false, 16, 0, 4 * 20 + 1, kFindsBeyondGrant},
+        {true, false, 15, 1, 0, kFindsBeyondGrant},
+    };
+    for (const auto& [kickStart, revived, round, mine, monster, code] : cases) {
+        const InGameBonusReward granted = Granted({.kickStart = kickStart});
+        if (revived) {
+            Play(kAnHour);
+            ASSERT_EQ(BuyRevive().code, 0);
+            ASSERT_EQ(Resurrect(round - 1).code, 0);
+        }
+        const int before = Darazadezu();
+        EXPECT_EQ(GameEnd(round, granted, mine, monster).code, code)
+            << (kickStart ? "kick start, " : "") << (revived ? "revived, " : "") << "round " << round << ", " << mine
+            << " + " << monster;
+        if (code != 0) EXPECT_EQ(Darazadezu(), before);
+    }
 }
 
 TEST_F(RunBackend, AVideoCountsOnlyWhenTheAdStandInRewardedThisPlayerForThatPlacementAndOnlyOnce) {

@@ -50,4 +50,42 @@ TEST_F(SmallTable, ARunIsLostNoSoonerThanTheEarliestEndOfARoundsFullTime) {
     EXPECT_NEAR(LeastSecondsToLose(mode, rows), 14 * kTick, 1e-9);
 }
 
+// A kick start plays from a later round, so its bound counts from there; a kick cuts the pause that it comes in short.
+TEST_F(SmallTable, ARunCountsFromItsFirstRoundAndAKickCutsOnePauseShort) {
+    for (const int first : {1, 3, 4, 7}) {
+        for (const int round : {first, first + 1, first + 2, 9, 1000}) {
+            const double expected =
+                std::max(LeastSecondsToRound(mode, rows, round) - LeastSecondsToRound(mode, rows, first), 0.0);
+            EXPECT_NEAR(LeastSecondsToRound(mode, rows, round, first), expected, 1e-6) << first << " to " << round;
+            EXPECT_NEAR(LeastSecondsToReport(mode, rows, round, first), std::max(expected - kTick, 0.0), 1e-6);
+        }
+        EXPECT_EQ(LeastSecondsToRound(mode, rows, first - 1, first), 0) << "left before the first round";
+    }
+    EXPECT_NEAR(LeastSecondsToRound(mode, rows, 5, 4), 6 * kStep, 1e-9);
+
+    // A boss round that the run begins with runs out sooner than any round from the start.
+    mode.BOSS_ROUND_TIME = 5;
+    EXPECT_NEAR(LeastSecondsToLose(mode, rows), 3 * kStep + 6 * kTick, 1e-9);
+    EXPECT_NEAR(LeastSecondsToLose(mode, rows, 3), 5 * kTick, 1e-9);
+    EXPECT_NEAR(LeastSecondsToLose(mode, rows, 20), 6 * kStep + 5 * kTick, 1e-9) << "past the table, the next boss";
+}
+
+// A designer may leave a table of one row or none: the rounds past its end still have a pace and take no row there is
+// not.
+TEST(RunPace, ATableOfOneRowOrNoneServesPastItsEnd) {
+    const InfiniteMode mode{
+        .MONSTER_SPAWN_TIME = 500, .DEFALUT_ROUND_TIME = 10, .BOSS_SPAWN_ROUND = 3, .BOSS_ROUND_TIME = 20};
+    const std::vector<InfiniteModeRound> one{{1, 4, 10, 1, 1}}, none;
+    for (const int round : {1, 2, 3, 6, 99}) {
+        for (const bool boss : {false, true}) {
+            EXPECT_EQ(FindRoundRow(one, round, boss), &one[0]) << round << (boss ? " boss" : "");
+            EXPECT_EQ(FindRoundRow(none, round, boss), nullptr) << round;
+        }
+    }
+    EXPECT_NEAR(LeastSecondsToRound(mode, one, 4), 3 * kStep + 3 * kStep + kTick, 1e-9);
+    EXPECT_NEAR(LeastSecondsToRound(mode, none, 4), 3 * kTick, 1e-9);
+    EXPECT_NEAR(LeastSecondsToLose(mode, one), 14 * kTick, 1e-9);
+    EXPECT_NEAR(LeastSecondsToLose(mode, none), 22 * kTick, 1e-9) << "a boss round's full time";
+}
+
 }  // namespace

@@ -6,7 +6,9 @@
 #include "battle/run/InfiniteModeManager.h"
 #include "bench/BattleBot.h"
 #include "bench/Figure.h"
+#include "core/player/UserManager.h"
 #include "driver/Driver.h"
+#include "driver/Finder.h"
 
 namespace {
 
@@ -39,6 +41,32 @@ const Figure kBotMedianRound("bot_median_round", [] { return Median(Rounds(true,
 
 // The round in which a player who does nothing loses the run.
 const Figure kIdleRound("idle_round", [] { return Median(Rounds(false, 5)); });
+
+// The share of the simple player's runs at the top speed, with a slime at work in the mine, that the backend pays as
+// their result shows them.
+const Figure kBotPaidShare("bot_paid_share", [] {
+    constexpr int seeds = 3;
+    int paid = 0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        std::optional<Driver> driver;
+        BattleBot bot(SeededDriver(driver, uint64_t(seed)));
+        for (const TileBuild* tile : InfiniteModeManager::Find()->Tiles()) {
+            if (!tile->Tower()) continue;
+            driver->RunLine("drag " + tile->Host().name + " MineTile");
+            break;
+        }
+        driver->RunLine("tap btGameSpeed");
+        PlayToTheEnd(*driver, &bot, kLongestRun);
+        driver->RunLine("until popup PopupBoxGameOver 30");
+        driver->RunLine("wait 1");
+        const int before = UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR);
+        const std::string shown = Finder::TextOf(*Finder::Find("PopupBoxGameOver/txDarazadezu").at(0)).value();
+        driver->RunLine("tap btMain");
+        driver->RunLine("until scene Lobby");
+        paid += Format("x{0:#,##0}", UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR) - before) == shown;
+    }
+    return double(paid) / seeds;
+});
 
 // A run in its first countdown, which does not run out, with every tile taken and monsters on the road that do not
 // die. The slimes go on shooting at them.

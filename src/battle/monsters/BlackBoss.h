@@ -3,11 +3,12 @@
 #include <array>
 
 #include "platform/animation/Animator.h"
+#include "records/RunFinds.h"
 
 // Notes the events of the Black boss's summoning animation; the boss acts on them in its next frame.
 class BlackBoss : public Component {
 public:
-    static constexpr int kSummons = 5;
+    static constexpr int kSummons = kBlackBossSummons;
     static constexpr const char* kEndEvent = "OnSpawnAnimEnd";
     // "OnSpawn1" to "OnSpawn5".
     static std::string SummonEvent(int index) { return "OnSpawn" + std::to_string(index + 1); }

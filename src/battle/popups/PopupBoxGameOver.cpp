@@ -159,6 +159,13 @@ void PopupBoxGameOver::OnGameEndAck(const std::optional<PEndGameInfo>& result) {
     if (!result) objRevive->SetActive(ReviveLeft());
     const UserManager& user = UserManager::Ins();
     if (result) user.AppsFlyerEventLog(EAppFlyerLog::round, std::to_string(user.ingameData.Round));
+    if (std::exchange(isLeaving_, false)) {
+        LoadingSetActive(false);
+        // A refused or lost report leaves the player here, told why, to send it again.
+        if (!result) return;
+        CloseSelf();
+        return LeaveForLobby(SceneType::Game);
+    }
     if (!replayAds_) return;
     const bool isAds = *std::exchange(replayAds_, std::nullopt);
     if (result) return PlayFabManager::Ins().GameStartReq(isAds);
@@ -167,11 +174,17 @@ void PopupBoxGameOver::OnGameEndAck(const std::optional<PEndGameInfo>& result) {
     isGameStart = false;
 }
 
+// The lobby waits for the report, so that a refusal is shown here, where the result can be sent again.
 void PopupBoxGameOver::OnClickMain() {
+    if (UserManager::Ins().isUserKick) GameEnd();
+    if (StopIfKicked() || isGameStart || isLeaving_) return;
+    if (isReported_) {
+        CloseSelf();
+        return LeaveForLobby(SceneType::Game);
+    }
+    isLeaving_ = true;
+    LoadingSetActive(true);
     GameEnd();
-    if (StopIfKicked()) return;
-    CloseSelf();
-    LeaveForLobby(SceneType::Game);
 }
 
 // The run is reported only once the player has chosen how to replay, so that backing out of the offer leaves the

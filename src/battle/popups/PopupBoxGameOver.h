@@ -50,6 +50,8 @@ private:
     bool isReported_ = false;
     // A replay that waits for the report of this run: the video choice it was asked with.
     std::optional<bool> replayAds_;
+    // Main waits for the report of this run.
+    bool isLeaving_ = false;
     // The finds as they stood when the screen opened, so that what is paid is what it shows.
     int mineFinds_ = 0;
     int monsterFinds_ = 0;

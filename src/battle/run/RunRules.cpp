@@ -4,11 +4,9 @@
 #include "platform/base/Lists.h"
 #include "platform/base/Math.h"
 #include "platform/base/Random.h"
+#include "records/RunFinds.h"
 
 namespace {
-
-constexpr int kFindsInAllowance = 100;
-constexpr int kDropLimit = 5;
 
 bool Happens(float percent) {
     return Random::Range(0.f, 100.f) < percent;

@@ -4,6 +4,7 @@
 #include "local/backend/functions/Features.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Random.h"
+#include "records/RunFinds.h"
 #include "records/RunPace.h"
 #include "records/RunReward.h"
 #include "records/RunSnapshot.h"
@@ -30,7 +31,9 @@ struct OpenRun {
     bool revivePaid = false;
     // On the backend's clock. A run saved before it was kept has the earliest date, and so all the time it needs.
     DateTime startedAt;
-    RECORD(OpenRun, granted, hasOriBoost, watchedVideo, revived, revivePaid, startedAt)
+    // A kick start plays its first round past the rounds that it skips.
+    int firstRound = 1;
+    RECORD(OpenRun, granted, hasOriBoost, watchedVideo, revived, revivePaid, startedAt, firstRound)
 };
 
 OpenRun LoadRun(Call& call) {
@@ -45,8 +48,8 @@ void SaveRun(Call& call, const OpenRun& run) {
 
 // Refuses a round that the run cannot have reached in the time it has lasted, at its fastest.
 void RequireReachable(Call& call, const OpenRun& run, int round) {
-    const double least =
-        LeastSecondsToRound(call.tables.First<InfiniteMode>(), call.tables.Rows<InfiniteModeRound>(), round);
+    const double least = LeastSecondsToReport(call.tables.First<InfiniteMode>(), call.tables.Rows<InfiniteModeRound>(),
+                                              round, run.firstRound);
     Require(HasPassed(call, run.startedAt, least), kTooFast);
 }
 
@@ -87,6 +90,7 @@ void GameStart(Call& call) {
     run.watchedVideo = call.Param<bool>("AdsShow");
     if (run.watchedVideo) AdRewards(call).Take(call.player.Id());
     run.startedAt = call.now;
+    if (call.Param<bool>("KickStart")) run.firstRound = call.tables.First<KickStartInfo>().KICKSTART_ROUND + 1;
     run.granted.encryptedMineMonsterOri = RandomHex(16);
     run.granted.buyOriBoost = run.hasOriBoost ? "true" : "false";
     run.granted.buyMineBoost = hasMineBoost ? "true" : "false";
@@ -99,10 +103,11 @@ void GameStart(Call& call) {
     call.Answer("InGameBonusReward", run.granted);
 }
 
-int AllowedFinds(Call& call, std::string_view parameter, int allowance) {
+// Within the allowance granted at the start, and within what the rounds reported can bring.
+int AllowedFinds(Call& call, std::string_view parameter, int allowance, int64_t most) {
     const int claimed = call.Param<int>(parameter);
     Require(claimed >= 0, kBadCount);
-    Require(claimed <= allowance, kFindsBeyondGrant);
+    Require(claimed <= allowance && claimed <= most, kFindsBeyondGrant);
     return claimed;
 }
 
@@ -114,8 +119,14 @@ void GameEnd(Call& call) {
     const int round = call.Param<int>("round");
     Require(round >= 0, kBadCount);
     RequireReachable(call, run, round);
-    const int64_t finds = int64_t(AllowedFinds(call, "mineOriCount", run.granted.mineOriMaxCount)) +
-                          AllowedFinds(call, "monsterOriCount", run.granted.monsterOriMaxCount);
+    const RunCourse course{run.firstRound, round, run.revived};
+    const int mineAllowance = run.granted.mineOriMaxCount, monsterAllowance = run.granted.monsterOriMaxCount;
+    const int64_t mostFromMonsters =
+        MostMonsterFinds(monsterAllowance, course, call.tables.First<InfiniteMode>(), call.tables.First<InfiniteBoss>(),
+                         call.tables.Rows<InfiniteModeRound>());
+    const int64_t finds =
+        int64_t(AllowedFinds(call, "mineOriCount", mineAllowance, MostMineFinds(mineAllowance, course))) +
+        AllowedFinds(call, "monsterOriCount", monsterAllowance, mostFromMonsters);
 
     const RunReward reward =
         ComputeRunReward(call.tables.Rows<InfiniteModeReward>(), round, finds, run.hasOriBoost, run.watchedVideo);
@@ -137,7 +148,8 @@ void SellRevive(Call& call, const ShopRowSold& sold) {
     if (sold.shopId != kReviveShopId) return;
     OpenRun run = LoadRun(call);
     Require(!run.revived && !run.revivePaid, kAlreadyRevived);
-    const double least = LeastSecondsToLose(call.tables.First<InfiniteMode>(), call.tables.Rows<InfiniteModeRound>());
+    const double least =
+        LeastSecondsToLose(call.tables.First<InfiniteMode>(), call.tables.Rows<InfiniteModeRound>(), run.firstRound);
     Require(HasPassed(call, run.startedAt, least), kNotLostYet);
     run.revivePaid = true;
     SaveRun(call, run);
