@@ -312,6 +312,41 @@ TEST_F(Run, ABossThatOutlastsItsRoundTakesItsLives) {
     EXPECT_EQ(CurrentRun().Round, mode.BOSS_SPAWN_ROUND + 1);
 }
 
+// The last ten seconds of a round tick aloud with the clock's picture playing; the warning shows at no time of it.
+TEST_F(Run, TheLastSecondsOfARoundTickWithoutTheWarning) {
+    InfiniteModeManager& run = Manager();
+    for (int frame = 0; frame < 100 && run.gameState != GameState::Play; ++frame) Play({"wait 0.1"});
+    ASSERT_EQ(run.gameState, GameState::Play);
+    run.endSecond = 12;
+    for (int tick = 0; tick < 7; ++tick) {
+        Play({"wait 0.5"});
+        EXPECT_FALSE(run.hud->objWarring->IsActiveInTree()) << run.endSecond << " s left";
+    }
+    ASSERT_EQ(run.gameState, GameState::Play);
+    EXPECT_LE(run.endSecond, 9);
+    EXPECT_TRUE(run.hud->imgTimer->GetBool("Play")) << "the alarm of the last ten seconds began";
+}
+
+// A round row without monsters is a wave that is still spawning: it holds the field until its time runs out.
+class EmptyWave : public Run {
+protected:
+    EmptyWave() : Run("restart --title-data tests/journeys/title-data/empty-wave") {}
+};
+
+TEST_F(EmptyWave, ARoundWithoutMonstersLastsItsWholeTime) {
+    InfiniteModeManager& run = Manager();
+    for (int frame = 0; frame < 100 && run.gameState != GameState::Play; ++frame) Play({"wait 0.1"});
+    ASSERT_EQ(run.gameState, GameState::Play);
+    ASSERT_TRUE(run.monsterObjects.empty());
+    const int length = run.endSecond;
+    EXPECT_EQ(length, TitleRow<InfiniteMode>().DEFALUT_ROUND_TIME);
+    double played = 0;
+    for (; run.gameState == GameState::Play && played < length + 5; played += 0.1) Play({"wait 0.1"});
+    EXPECT_EQ(run.gameState, GameState::RoundWait);
+    EXPECT_GE(played, length - 1) << "the time-out ends it, not the empty list";
+    EXPECT_EQ(run.mineManager->Life, TitleRow<InfiniteMode>().DEFALUT_LIFE_COUNT) << "nobody survived it";
+}
+
 // A new player in the idle lobby, past the tutorial.
 class MapSelect : public GameTest {
 protected:
