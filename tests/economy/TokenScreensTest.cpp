@@ -11,6 +11,7 @@
 #include "local/backend/Player.h"
 #include "platform/system/Services.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -128,6 +129,42 @@ TEST_F(TokenScreens, AShortageShowsOnlyTheMarkerAndAsksForNoKey) {
         }
         Play({"back", "until gone PopupBoxExchangeTrade"});
     }
+}
+
+// The marker is set as the popup opens. A balance that comes in while it is open changes neither the marker on a step,
+// on Min or on a typed count, nor on Max, which only ever shows it.
+TEST_F(TokenScreens, TheMarkerIsSetAsThePopupOpensAndMaxNeverHidesIt) {
+    dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([](local::Context& context) {
+        local::Ledger ledger(context);
+        const std::string& wallet = UserManager::Ins().walletAccountID;
+        ledger.Debit(wallet, ledger.Balance(wallet));
+    });
+    Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "expect PopupBoxExchange/txTokenCount 0",
+          "tap btTokenToOri", "until popup PopupBoxExchangeTrade", "until visible objCantChanged 0"});
+    UserManager::Ins().VemoTokenCount = 5;
+    for (const char* step : {"tap btPlus", "tap objMax", "type txTokenCount 3", "tap objMin"}) {
+        Play({step, "wait 0.2"});
+        EXPECT_FALSE(Finder::Find("objCantChanged").empty()) << step;
+    }
+    Play({"tap objMax", "expect txTokenCount 5"});
+}
+
+// The confirm caption's outline tells whether the entry can be sent: one colour for exactly one filled field, another
+// for none or both.
+TEST_F(TokenScreens, TheStakingConfirmOutlineFollowsTheEntry) {
+    Play({"tap btTokenMenu", "tap btStaking", "until popup PopupBoxSlimeNFTStaking", "tap togCount2", "tap togPeriod1",
+          "tap PopupBoxSlimeNFTStaking/btStaking", "until popup PopupBoxStakingNemonic"});
+    const auto outline = [] {
+        return Finder::Find("PopupBoxStakingNemonic/txBtConfirm").at(0)->Require<Label>().Style().outlineColor;
+    };
+    const Color empty = outline();
+    Play({"type inputFieldMnemonic some words"});
+    const Color one = outline();
+    Play({"type inputFieldPrivateKey a key"});
+    EXPECT_NE(one, empty);
+    EXPECT_EQ(outline(), empty);
+    Play({"type inputFieldMnemonic"});
+    EXPECT_EQ(outline(), one);
 }
 
 // The daily cap is the backend's to judge: a total the screen holds at the cap shows the marker but bounds no count,
