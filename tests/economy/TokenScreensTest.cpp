@@ -4,6 +4,7 @@
 #include "core/player/UserManager.h"
 #include "core/popup/PopupBox.h"
 #include "driver/Finder.h"
+#include "driver/StackCheck.h"
 #include "economy/exchange/HoldButton.h"
 #include "economy/exchange/PopupBoxExchangeTrade.h"
 #include "local/backend/Ledger.h"
@@ -165,6 +166,24 @@ TEST_F(TokenScreens, TheStakingConfirmOutlineFollowsTheEntry) {
     EXPECT_EQ(outline(), empty);
     Play({"type inputFieldMnemonic"});
     EXPECT_EQ(outline(), one);
+}
+
+// The information over the exchange keeps to its own wrapped rows in every language, however many of them wrap, and
+// leaves the exchange showing around it rather than grow over all of it.
+TEST_F(TokenScreens, TheExchangeInformationKeepsToItsRowsInEveryLanguage) {
+    using enum ESystemLanguge;
+    Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange"});
+    const Rect exchange = Finder::ScreenRect(*Finder::Find("PopupBoxExchange/Window").at(0));
+    for (const ESystemLanguge language : {EN, ID, HI, TH, CHS, CHT}) {
+        UserManager::Ins().SetSystemLanguge(language);
+        Play({"tap btExchangeInfo", "until popup PopupBoxExchangeInfo", "wait 0.5"});
+        const Rect info = Finder::ScreenRect(*Finder::Find("PopupBoxExchangeInfo/Window").at(0));
+        const Rect rows = Finder::ScreenRect(*Finder::Find("PopupBoxExchangeInfo/Window/Column").at(0));
+        EXPECT_LT(info.size.x, exchange.size.x) << EnumName(language);
+        EXPECT_LT(info.size.y - rows.size.y, 0.25f * exchange.size.y) << EnumName(language) << ": no wide margins";
+        EXPECT_THAT(StackFlaws(), testing::IsEmpty()) << EnumName(language);
+        Play({"back", "until gone PopupBoxExchangeInfo"});
+    }
 }
 
 // The daily cap is the backend's to judge: a total the screen holds at the cap shows the marker but bounds no count,
