@@ -31,6 +31,18 @@ TEST_P(RouteMonkey, LeavesNothingThatHoldsThePlayer) {
           Format("wait {0}", kIdleSeconds), "settled"});
 }
 
+// A stand-in's own window is another app's, which the player has before them on purpose: over the idle lobby the route
+// monkey leaves the route be until it closes, and `settled` takes it for the reason of whatever waits under it.
+class StandInWindow : public GameTest {};
+
+TEST_F(StandInWindow, HoldsTheLobbyOnPurpose) {
+    Play({"include tests/journeys/steps/lobby-with-wallet.drive", "include tests/journeys/steps/tutorial.drive",
+          "tap btShop", "tap btTabSapphire", "tap qv.sapphire100/btBuy", "tap PopupBox_ItemInformation/btBuy",
+          "until visible btPay", "wait 2", "settled", "tap btPay", "until popup PopupBoxYes", "tap btYes", "settled",
+          "back", "until gone PopupBoxShop"});
+    Play({"key F2", "until visible btCopyKey", "settled", "monkey 1 5 route tap btShop; until popup PopupBoxShop"});
+}
+
 const std::vector<Route> kRoutes = {
     {"Expedition", {"tap btEventMenu", "tap btTour", "until popup PopupBoxTour"}, 11},
     {"Roulette", {"tap btEventMenu", "tap btRoulette", "until popup PopupBoxRoulette"}, 12},
