@@ -204,8 +204,8 @@ const Command kMonkey("monkey", [](Driver& driver, const Arguments& arguments) {
     if (!tally) return;
     std::vector<std::pair<std::string, int>> sorted(actions.begin(), actions.end());
     std::ranges::stable_sort(sorted, std::greater{}, &std::pair<std::string, int>::second);
-    std::puts(Format("monkey: {0} actions, {1} in the route's popup; route opened again {2} times; {3} restarts; {4} "
-                     "tutorials played through",
+    std::puts(Format("monkey: {0} actions, {1} in the route's popup; route opened again {2} times; {3} restarts; "
+                     "the tutorial played through {4} times",
                      done, inRoute, reopened, restarts, tutorials)
                   .c_str());
     for (const auto& [where, count] : sorted) std::puts(Format("  {0} {1}", count, where).c_str());
