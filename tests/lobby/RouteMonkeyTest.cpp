@@ -1,3 +1,5 @@
+#include "core/player/UserManager.h"
+#include "platform/scene/Scenes.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -41,6 +43,16 @@ TEST_F(StandInWindow, HoldsTheLobbyOnPurpose) {
           "until visible btPay", "wait 2", "settled", "tap btPay", "until popup PopupBoxYes", "tap btYes", "settled",
           "back", "until gone PopupBoxShop"});
     Play({"key F2", "until visible btCopyKey", "settled", "monkey 1 5 route tap btShop; until popup PopupBoxShop"});
+}
+
+// The tutorial takes only its own steps, so a monkey that comes to it, here by a new player's start, plays it through
+// and spends its actions from the lobby on.
+class TutorialMonkey : public GameTest {};
+
+TEST_F(TutorialMonkey, PlaysTheTutorialThroughWhereverItComesToIt) {
+    Play({"include tests/journeys/steps/lobby.drive", "tap btGameStart", "until scene Tuto", "monkey 3 9"});
+    EXPECT_NE(Scenes::ActiveName(), "Tuto");
+    EXPECT_TRUE(UserManager::Ins().userInfo.isTutoClear) << "the backend heard of it";
 }
 
 const std::vector<Route> kRoutes = {
