@@ -15,7 +15,8 @@ void StandInBackKey::OnFrame() {
 
 ui::DialogNode StandInWindow(Component& owner, ui::Text title, const ui::Nodes& children) {
     owner.Host().KeepAcrossScenes();
-    ui::Canvas(owner.Host(), kStandInOrder, {ui::Solid(Palette::Ink.WithAlpha(0.88f)).Overlay().BlockInput()});
+    ui::Canvas(owner.Host(), kStandInOrder,
+               {ui::Solid(Palette::Ink.WithAlpha(0.88f)).Overlay().BlockInput().Name("StandInWindow")});
     return ui::Dialog(owner, std::move(title), children).Tone(Tone::Blue);
 }
 

@@ -14,10 +14,12 @@
 #include "driver/Finder.h"
 #include "driver/StackCheck.h"
 #include "local/backend/LocalBackend.h"
+#include "platform/scene/Scenes.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/Services.h"
 #include "records/RunPace.h"
 #include "strings/Battle.h"
+#include "strings/Common.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -421,6 +423,84 @@ TEST_F(NoRoundRows, EveryRoundIsAnEmptyOneThatPasses) {
     EXPECT_GE(TimesLogged("Round Json None", mark), 2);
     EXPECT_FALSE(Manager().isGameOver);
 }
+
+// The last ten seconds of a round tick aloud with the clock's picture playing; the warning shows at no time of it.
+TEST_F(Run, TheLastSecondsOfARoundTickWithoutTheWarning) {
+    InfiniteModeManager& run = Manager();
+    for (int frame = 0; frame < 100 && run.gameState != GameState::Play; ++frame) Play({"wait 0.1"});
+    ASSERT_EQ(run.gameState, GameState::Play);
+    run.endSecond = 12;
+    for (int tick = 0; tick < 7; ++tick) {
+        Play({"wait 0.5"});
+        EXPECT_FALSE(run.hud->objWarring->IsActiveInTree()) << run.endSecond << " s left";
+    }
+    ASSERT_EQ(run.gameState, GameState::Play);
+    EXPECT_LE(run.endSecond, 9);
+    EXPECT_TRUE(run.hud->imgTimer->GetBool("Play")) << "the alarm of the last ten seconds began";
+}
+
+// A round row without monsters is a wave that is still spawning: it holds the field until its time runs out.
+class EmptyWave : public Run {
+protected:
+    EmptyWave() : Run("restart --title-data tests/journeys/title-data/empty-wave") {}
+};
+
+TEST_F(EmptyWave, ARoundWithoutMonstersLastsItsWholeTime) {
+    InfiniteModeManager& run = Manager();
+    for (int frame = 0; frame < 100 && run.gameState != GameState::Play; ++frame) Play({"wait 0.1"});
+    ASSERT_EQ(run.gameState, GameState::Play);
+    ASSERT_TRUE(run.monsterObjects.empty());
+    const int length = run.endSecond;
+    EXPECT_EQ(length, TitleRow<InfiniteMode>().DEFALUT_ROUND_TIME);
+    double played = 0;
+    for (; run.gameState == GameState::Play && played < length + 5; played += 0.1) Play({"wait 0.1"});
+    EXPECT_EQ(run.gameState, GameState::RoundWait);
+    EXPECT_GE(played, length - 1) << "the time-out ends it, not the empty list";
+    EXPECT_EQ(run.mineManager->Life, TitleRow<InfiniteMode>().DEFALUT_LIFE_COUNT) << "nobody survived it";
+}
+
+// Wherever a kick finds the player in a run, the run ends and sells nothing more: no revive is offered or bought, and
+// the way out shows the kick notice instead of the lobby.
+struct KickMoment {
+    std::string name;
+    // What happens before the kick; empty for a kick in the middle of a wave.
+    std::vector<std::string> before;
+};
+
+void PrintTo(const KickMoment& moment, std::ostream* out) {
+    *out << moment.name;
+}
+
+class KickedRun : public Run, public testing::WithParamInterface<KickMoment> {};
+
+TEST_P(KickedRun, SellsNoReviveAndLeavesOnlyThroughTheKickNotice) {
+    InfiniteModeManager& run = Manager();
+    for (int frame = 0; frame < 100 && run.gameState != GameState::Play; ++frame) Play({"wait 0.1"});
+    const int sapphires = UserManager::Ins().GetVirualCurrencyByType(ECurrency::SA);
+    if (!GetParam().before.empty()) {
+        run.OnLifeMinus(run.mineManager->Life, 0);
+        Play(GetParam().before);
+    }
+    UserManager& user = UserManager::Ins();
+    user.isUserKick = true;
+    user.OnUserKick.Publish(true);
+    Play({"until popup PopupBoxGameOver 10", "wait 0.5"});
+    EXPECT_FALSE(PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxRevive));
+    EXPECT_TRUE(Finder::Find("objRevive").empty()) << "the revive is not offered";
+    Play(
+        {"tap btMain", "until popup PopupBoxYes", Format("contains PopupBoxYes/desc {0}", Tr(Str::ServerMaintenance))});
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
+    EXPECT_TRUE(run.isGameOver);
+    EXPECT_FALSE(run.ReturnisRevive());
+    EXPECT_EQ(user.GetVirualCurrencyByType(ECurrency::SA), sapphires);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Run, KickedRun,
+    testing::Values(KickMoment{"InAWave", {}}, KickMoment{"OnTheGameOverScreen", {"until popup PopupBoxGameOver 10"}},
+                    KickMoment{"InTheRevivePopup",
+                               {"until popup PopupBoxGameOver 10", "tap objRevive", "until popup PopupBoxRevive"}}),
+    [](const testing::TestParamInfo<KickMoment>& info) { return info.param.name; });
 
 // A new player in the idle lobby, past the tutorial.
 class MapSelect : public GameTest {

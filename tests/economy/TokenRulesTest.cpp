@@ -41,13 +41,14 @@ TEST(ExchangeRules, CountsStayWithinBalancesAllowanceAndCaps) {
     EXPECT_FALSE(buy.Allows(11));
     EXPECT_EQ(Limits{buy}.Max(), 10);
 
-    // `marker` is whether the cannot-exchange marker stays hidden at the most that Max gives. The plus button steps up
-    // to that most and no further. The day's cap of Darazadezu only shows the marker once nothing of it is left; that
-    // of slime stones bounds the count too.
+    // `marker` is whether the cannot-exchange marker stays hidden at the most that Max gives, and `beyond` whether it
+    // stays hidden one past it. The plus button steps up to that most and no further. The marker asks of either day's
+    // cap only that some of it is left; the cap of slime stones bounds the count that Max and plus give.
     struct Case {
         Limits limits;
         int64_t max;
         bool marker;
+        bool beyond = false;
     };
     const Case cases[] = {
         {{.type = OriToToken, .cost = 105, .darazadezu = 1050, .allowanceLeft = 3, .capLeft = 1000}, 3, true},
@@ -55,7 +56,7 @@ TEST(ExchangeRules, CountsStayWithinBalancesAllowanceAndCaps) {
         {{.type = OriToToken, .cost = 105, .darazadezu = 10'000, .allowanceLeft = 40, .capLeft = 5}, 40, true},
         {{.type = OriToToken, .cost = 105, .darazadezu = 10'000, .allowanceLeft = 40, .capLeft = 0}, 40, false},
         {{.type = OriToToken, .cost = 105, .darazadezu = 10'000, .allowanceLeft = 40, .capLeft = -20}, 40, false},
-        {{.type = SlimeStoneToToken, .slimeStones = 150, .capLeft = 30}, 30, true},
+        {{.type = SlimeStoneToToken, .slimeStones = 150, .capLeft = 30}, 30, true, true},
         {{.type = SlimeStoneToToken, .slimeStones = 20, .capLeft = 30}, 20, true},
         {{.type = SlimeStoneToToken, .slimeStones = 150, .capLeft = 0}, 0, false},
         {{.type = TokenToOri, .cost = 100, .tokens = 12}, 12, true},
@@ -67,7 +68,7 @@ TEST(ExchangeRules, CountsStayWithinBalancesAllowanceAndCaps) {
             std::string(EnumName(test.limits.type)) + " with a cap left of " + std::to_string(test.limits.capLeft);
         EXPECT_EQ(test.limits.Max(), test.max) << name;
         EXPECT_EQ(test.limits.Allows(test.max), test.marker) << name;
-        EXPECT_FALSE(test.limits.Allows(test.max + 1)) << name;
+        EXPECT_EQ(test.limits.Allows(test.max + 1), test.beyond) << name;
         EXPECT_EQ(test.limits.CanStepTo(test.max), test.max > 0) << name;
         EXPECT_FALSE(test.limits.CanStepTo(test.max + 1)) << name;
         EXPECT_EQ(test.limits.Clamp(test.max + 5), std::max<int64_t>(test.max, 1)) << name;

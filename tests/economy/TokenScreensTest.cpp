@@ -4,6 +4,7 @@
 #include "core/player/UserManager.h"
 #include "core/popup/PopupBox.h"
 #include "driver/Finder.h"
+#include "driver/StackCheck.h"
 #include "economy/exchange/HoldButton.h"
 #include "economy/exchange/PopupBoxExchangeTrade.h"
 #include "local/backend/Ledger.h"
@@ -11,6 +12,7 @@
 #include "local/backend/Player.h"
 #include "platform/system/Services.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -127,6 +129,60 @@ TEST_F(TokenScreens, AShortageShowsOnlyTheMarkerAndAsksForNoKey) {
             EXPECT_TRUE(IsOpen(PopupBoxExchangeTrade)) << count;
         }
         Play({"back", "until gone PopupBoxExchangeTrade"});
+    }
+}
+
+// The marker is set as the popup opens. A balance that comes in while it is open changes neither the marker on a step,
+// on Min or on a typed count, nor on Max, which only ever shows it.
+TEST_F(TokenScreens, TheMarkerIsSetAsThePopupOpensAndMaxNeverHidesIt) {
+    dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([](local::Context& context) {
+        local::Ledger ledger(context);
+        const std::string& wallet = UserManager::Ins().walletAccountID;
+        ledger.Debit(wallet, ledger.Balance(wallet));
+    });
+    Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange", "expect PopupBoxExchange/txTokenCount 0",
+          "tap btTokenToOri", "until popup PopupBoxExchangeTrade", "until visible objCantChanged 0"});
+    UserManager::Ins().VemoTokenCount = 5;
+    for (const char* step : {"tap btPlus", "tap objMax", "type txTokenCount 3", "tap objMin"}) {
+        Play({step, "wait 0.2"});
+        EXPECT_FALSE(Finder::Find("objCantChanged").empty()) << step;
+    }
+    Play({"tap objMax", "expect txTokenCount 5"});
+}
+
+// The confirm caption's outline tells whether the entry can be sent: one colour for exactly one filled field, another
+// for none or both.
+TEST_F(TokenScreens, TheStakingConfirmOutlineFollowsTheEntry) {
+    Play({"tap btTokenMenu", "tap btStaking", "until popup PopupBoxSlimeNFTStaking", "tap togCount2", "tap togPeriod1",
+          "tap PopupBoxSlimeNFTStaking/btStaking", "until popup PopupBoxStakingNemonic"});
+    const auto outline = [] {
+        return Finder::Find("PopupBoxStakingNemonic/txBtConfirm").at(0)->Require<Label>().Style().outlineColor;
+    };
+    const Color empty = outline();
+    Play({"type inputFieldMnemonic some words"});
+    const Color one = outline();
+    Play({"type inputFieldPrivateKey a key"});
+    EXPECT_NE(one, empty);
+    EXPECT_EQ(outline(), empty);
+    Play({"type inputFieldMnemonic"});
+    EXPECT_EQ(outline(), one);
+}
+
+// The information over the exchange keeps to its own wrapped rows in every language, however many of them wrap, and
+// leaves the exchange showing around it rather than grow over all of it.
+TEST_F(TokenScreens, TheExchangeInformationKeepsToItsRowsInEveryLanguage) {
+    using enum ESystemLanguge;
+    Play({"tap btTokenMenu", "tap btExchange", "until popup PopupBoxExchange"});
+    const Rect exchange = Finder::ScreenRect(*Finder::Find("PopupBoxExchange/Window").at(0));
+    for (const ESystemLanguge language : {EN, ID, HI, TH, CHS, CHT}) {
+        UserManager::Ins().SetSystemLanguge(language);
+        Play({"tap btExchangeInfo", "until popup PopupBoxExchangeInfo", "wait 0.5"});
+        const Rect info = Finder::ScreenRect(*Finder::Find("PopupBoxExchangeInfo/Window").at(0));
+        const Rect rows = Finder::ScreenRect(*Finder::Find("PopupBoxExchangeInfo/Window/Column").at(0));
+        EXPECT_LT(info.size.x, exchange.size.x) << EnumName(language);
+        EXPECT_LT(info.size.y - rows.size.y, 0.25f * exchange.size.y) << EnumName(language) << ": no wide margins";
+        EXPECT_THAT(StackFlaws(), testing::IsEmpty()) << EnumName(language);
+        Play({"back", "until gone PopupBoxExchangeInfo"});
     }
 }
 

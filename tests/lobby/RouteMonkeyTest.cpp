@@ -1,3 +1,5 @@
+#include "core/player/UserManager.h"
+#include "platform/scene/Scenes.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -29,6 +31,28 @@ TEST_P(RouteMonkey, LeavesNothingThatHoldsThePlayer) {
     Play(route.open);
     Play({Format("monkey {0} {1} tally route {2}", kActions, route.seed, Join(route.open, "; ")),
           Format("wait {0}", kIdleSeconds), "settled"});
+}
+
+// A stand-in's own window is another app's, which the player has before them on purpose: over the idle lobby the route
+// monkey leaves the route be until it closes, and `settled` takes it for the reason of whatever waits under it.
+class StandInWindow : public GameTest {};
+
+TEST_F(StandInWindow, HoldsTheLobbyOnPurpose) {
+    Play({"include tests/journeys/steps/lobby-with-wallet.drive", "include tests/journeys/steps/tutorial.drive",
+          "tap btShop", "tap btTabSapphire", "tap qv.sapphire100/btBuy", "tap PopupBox_ItemInformation/btBuy",
+          "until visible btPay", "wait 2", "settled", "tap btPay", "until popup PopupBoxYes", "tap btYes", "settled",
+          "back", "until gone PopupBoxShop"});
+    Play({"key F2", "until visible btCopyKey", "settled", "monkey 1 5 route tap btShop; until popup PopupBoxShop"});
+}
+
+// The tutorial takes only its own steps, so a monkey that comes to it, here by a new player's start, plays it through
+// and spends its actions from the lobby on.
+class TutorialMonkey : public GameTest {};
+
+TEST_F(TutorialMonkey, PlaysTheTutorialThroughWhereverItComesToIt) {
+    Play({"include tests/journeys/steps/lobby.drive", "tap btGameStart", "until scene Tuto", "monkey 3 9"});
+    EXPECT_NE(Scenes::ActiveName(), "Tuto");
+    EXPECT_TRUE(UserManager::Ins().userInfo.isTutoClear) << "the backend heard of it";
 }
 
 const std::vector<Route> kRoutes = {

@@ -68,6 +68,10 @@ std::optional<Vec2> TouchPoint(const std::string& path) {
     return std::nullopt;
 }
 
+bool StandInShows() {
+    return !Find("StandInWindow").empty();
+}
+
 std::optional<std::string> TextOf(const GameObject& object) {
     if (!object.IsActive()) return std::nullopt;
     if (const Label* label = object.Get<Label>()) return Markup::Strip(label->GetText());

@@ -16,6 +16,9 @@ std::vector<GameObject*> Find(const std::string& path);
 Rect ScreenRect(const GameObject& object);
 // Where a tap would reach the first object on the path that is on screen and uncovered.
 std::optional<Vec2> TouchPoint(const std::string& path);
+// Whether a stand-in's own window lies over the game, as another app's would: the store's sheet, an account chooser,
+// an ad or the wallet app.
+bool StandInShows();
 // What the object's first active label or text mesh shows, without markup.
 std::optional<std::string> TextOf(const GameObject& object);
 

@@ -32,6 +32,27 @@ bool OnConsole(Vec2 point) {
     return hit && hit->GetInParents<DebugConsole>();
 }
 
+// The tutorial takes only its own taps and drags, which random input hardly ever finds, so the monkey leaves its scene
+// be as it does the console: wherever it comes to the tutorial, a new player's start or the settings' replay, it plays
+// these steps through to the lobby and goes on from there.
+const std::vector<std::string> kTutorialSteps = {
+    "tap imgTutoMask1/btTutoSpot",
+    "drag Tile7 Tile8",
+    "drag Tile9 Tile8",
+    "tap objStringBox",
+    "tap imgTutoMask4/btTutoSpot",
+    "tap objStringBox",
+    "drag Tile10 MineTile",
+    "tap objStringBox",
+    "drag Tile8 SellArea",
+    "tap objStringBox",
+    "tap objStringBox",
+    "tap objStringBox",
+    "tap imgTutoMask7/btTutoSpot",
+    "tap imgTutoMask8/btTutoSpot",
+    "until scene Lobby",
+};
+
 // The middles of the controls that a tap would reach.
 std::vector<Vec2> ReachableControls() {
     std::vector<Vec2> points;
@@ -115,8 +136,9 @@ std::string Whereabouts() {
     return popups.empty() ? Scenes::ActiveName() : Scenes::ActiveName() + "/" + EnumName(popups.back());
 }
 
+// A stand-in's own window, such as the store's sheet or an ad, is another app's and holds the lobby on purpose.
 bool IsIdleLobby() {
-    return Scenes::ActiveName() == "Lobby" && PopupBox::Ins().OpenTypes().empty();
+    return Scenes::ActiveName() == "Lobby" && PopupBox::Ins().OpenTypes().empty() && !Finder::StandInShows();
 }
 
 // The route that a monkey keeps to: the lines that open it from the idle lobby, the last one waiting for its popup.
@@ -152,6 +174,7 @@ const Command kMonkey("monkey", [](Driver& driver, const Arguments& arguments) {
     int reopened = 0;
     int inRoute = 0;
     int restarts = 0;
+    int tutorials = 0;
     int done = 0;
     for (int left = SaturateToInt(arguments.Number(0)); left > 0 && Log::Faults().empty(); --left) {
         if (route.IsSet() && IsIdleLobby()) {
@@ -165,6 +188,10 @@ const Command kMonkey("monkey", [](Driver& driver, const Arguments& arguments) {
                         "after {0} actions the idle lobby would not open the route again: {1}", done, error.what()));
             }
         }
+        if (Scenes::ActiveName() == "Tuto") {
+            for (const std::string& line : kTutorialSteps) driver.RunLine(line);
+            ++tutorials;
+        }
         ++actions[Whereabouts()];
         if (route.IsIn()) ++inRoute;
         ++done;
@@ -177,8 +204,9 @@ const Command kMonkey("monkey", [](Driver& driver, const Arguments& arguments) {
     if (!tally) return;
     std::vector<std::pair<std::string, int>> sorted(actions.begin(), actions.end());
     std::ranges::stable_sort(sorted, std::greater{}, &std::pair<std::string, int>::second);
-    std::puts(Format("monkey: {0} actions, {1} in the route's popup; route opened again {2} times; {3} restarts", done,
-                     inRoute, reopened, restarts)
+    std::puts(Format("monkey: {0} actions, {1} in the route's popup; route opened again {2} times; {3} restarts; "
+                     "the tutorial played through {4} times",
+                     done, inRoute, reopened, restarts, tutorials)
                   .c_str());
     for (const auto& [where, count] : sorted) std::puts(Format("  {0} {1}", count, where).c_str());
 });

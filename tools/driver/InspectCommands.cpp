@@ -111,9 +111,12 @@ const Command kShot("shot", [](Driver& driver, const Arguments& arguments) {
 });
 
 // `settled` fails on whatever holds the player without showing why: a loading popup, a touch block, or game time that
-// stands still while nothing that the player opened, such as the pause screen, holds it.
+// stands still while nothing that the player opened, such as the pause screen or a stand-in's window, holds it.
 const Command kSettled("settled", [](Driver&, const Arguments&) {
     using enum PopupBoxType;
+    // A stand-in's own window shows why the game waits, as another app's would: the store's sheet awaiting Pay or
+    // Cancel, an account chooser, an ad that plays its seconds.
+    if (Finder::StandInShows()) return;
     std::vector<std::string> holds;
     if (PopupBox::Ins().IsOpen(PopupBoxLoading)) holds.emplace_back("the loading popup");
     for (const char* block : {"dontTouchPanel", "objDontTouchPanel"}) {

@@ -149,14 +149,12 @@ void RunHud::ShowTime(int seconds, GameState state) {
         StopAlarm();
     } else if (inWave && seconds == kAlarmSeconds) {
         imgTimer->SetBool("Play", true);
-        objWarring->SetActive(true);
         AudioManager::Ins().PlayLoopSFX(PAudioSFX::Clock);
     }
 }
 
 void RunHud::StopAlarm() {
     imgTimer->SetBool("Play", false);
-    objWarring->SetActive(false);
     AudioManager::Ins().PlayLoopSFX("");
 }
 

@@ -106,6 +106,11 @@ void PopupBoxGameOver::OnStart() {
     objRevive->SetActive(ReviveLeft());
     PlayFabManager::Ins().OnGameEndAck.Subscribe(this, &PopupBoxGameOver::OnGameEndAck);
     PlayFabManager::Ins().OnGameStartAck.Subscribe(this, &PopupBoxGameOver::OnGameStartAck);
+    // A kick sells nothing more: the revive goes, and the kick notice waits for the way out.
+    UserManager::Ins().OnUserKick.Subscribe(this, [this](bool) {
+        objRevive->SetActive(false);
+        Dialogs::Dismiss(objPopupBoxRevive);
+    });
     GameoverSetting();
 }
 
@@ -150,7 +155,7 @@ void PopupBoxGameOver::GameEnd() {
 }
 
 bool PopupBoxGameOver::ReviveLeft() const {
-    return param->infinitemode && !param->infinitemode->ReturnisRevive();
+    return param->infinitemode && !param->infinitemode->ReturnisRevive() && !UserManager::Ins().isUserKick;
 }
 
 void PopupBoxGameOver::OnGameEndAck(const std::optional<PEndGameInfo>& result) {
@@ -198,7 +203,10 @@ void PopupBoxGameOver::OnClickReplay() {
 }
 
 void PopupBoxGameOver::OnClickRevive() {
-    PopupBox::Ins().Show(PopupBoxType::PopupBoxRevive, MakeParam<PopupBoxReviveParam>(PopupCanvasType::Popup_Middle));
+    if (UserManager::Ins().isUserKick) GameEnd();
+    if (StopIfKicked()) return;
+    objPopupBoxRevive = PopupBox::Ins().Show(PopupBoxType::PopupBoxRevive,
+                                             MakeParam<PopupBoxReviveParam>(PopupCanvasType::Popup_Middle));
 }
 
 // The new run takes this one's place on the backend, so it is asked for once this one is reported.

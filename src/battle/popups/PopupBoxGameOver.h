@@ -46,6 +46,7 @@ private:
     WIDGET(GameObject, objRevive);
     WIDGET(GameObject, objRetry);
     Ref<GameObject> objPopupBoxLoading;
+    Ref<GameObject> objPopupBoxRevive;
     bool isGameStart = false;
     bool isReported_ = false;
     // A replay that waits for the report of this run: the video choice it was asked with.

@@ -67,6 +67,7 @@ void PopupBoxRevive::OnFrame() {
 void PopupBoxRevive::OnClickRevive() {
     InfiniteModeManager* controller = InfiniteModeManager::Find();
     if (!controller) return;
+    if (UserManager::Ins().isUserKick) return CloseSelf();
     if (RevivePrice().value_or(0) > float(Sapphires())) {
         Dialogs::Toast(Str::ReviveNeedsSapphire);
     } else {

@@ -58,6 +58,7 @@ void InfiniteModeManager::_OnGameOver() {
     After(kDefeatDelay, [this] {
         OnTileReset();
         PlayOnField("End", "Lose");
+        hud->objWarring->SetActive(false);
         AudioManager::Ins().PlayBGM("");
     });
     After(kResultDelay, &InfiniteModeManager::OpenResult);

@@ -39,8 +39,9 @@ void InfiniteModeManager::_OnSpawnMonster() {
     const InfiniteModeRound* row = isGameOver ? nullptr : CurrentRow(IsBossRound());
     if (!row) return;
     maxMonsterCount = row->MonsterCount;
-    // A round row without monsters has nobody to end the spawning, so its wave is over as soon as it starts.
-    isSpawning = IsBossRound() || maxMonsterCount > 0;
+    // A round row without monsters has nobody to end the spawning, so its wave holds the field until the round's time
+    // runs out.
+    isSpawning = true;
     if (IsBossRound()) {
         AnnounceBoss(AddMonster(), *row);
     } else {

@@ -25,9 +25,9 @@ Allowance AllowanceFor(const std::vector<int>& serials, const std::vector<NFTMet
     return {row == table.end() ? ExchangeTokenCount{} : *row, holdsNft};
 }
 
-// Every count keeps within the day's cap of slime stones. The day's cap of Darazadezu bounds no count: the marker only
-// asks that some of it is left, and the backend judges the rest.
+// The marker asks only that some of a day's cap is left; the backend judges the rest.
 bool Limits::Allows(int64_t count) const {
+    if (type == ETokenExchangeType::SlimeStoneToToken) return count >= 1 && count <= slimeStones && capLeft >= 1;
     return CanStepTo(count) && (type != ETokenExchangeType::OriToToken || capLeft >= 1);
 }
 

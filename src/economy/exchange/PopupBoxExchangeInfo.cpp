@@ -5,7 +5,7 @@
 namespace {
 
 ui::Node Point(Sprite icon, StringId text) {
-    return ui::Tile({ui::Row({ui::Icon(icon, 80), ui::Body(text).FontSize(32).Left().Grow()}).Gap(24).FillX()})
+    return ui::Tile({ui::Row({ui::Icon(icon, 64), ui::Body(text).FontSize(28).Left().Grow()}).Gap(20).FillX()})
         .Width(1000);
 }
 
@@ -20,7 +20,7 @@ void PopupBoxExchangeInfo::Build() {
                                   Point("UI/Icon/Notice", Str::ExchangeInfoHours),
                                   Point("UI/Icon/Key", Str::ExchangeInfoKey),
                               })
-                       .Gap(14),
+                       .Gap(10),
                })
         .OnClose(this, &PopupBoxExchangeInfo::OnClickClose);
 }

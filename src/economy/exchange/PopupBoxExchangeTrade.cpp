@@ -174,8 +174,13 @@ void PopupBoxExchangeTrade::OnTotal(std::optional<int> total) {
     UIChangeButtonReflash();
 }
 
+// The marker is set as the popup opens and as the day's figures come in. Plus, Max and the field keep the count within
+// the limits, so the count itself never needs it set again; Max only shows it when nothing can be exchanged.
 void PopupBoxExchangeTrade::UIChangeButtonReflash() {
-    objCantChanged->SetActive(!Limits().Allows(iChangeTokenCount));
+    const ExchangeRules::Limits limits = Limits();
+    // Without any slime stone the marker keeps the look it was laid out with.
+    if (param->changeType == SlimeStoneToToken && limits.slimeStones == 0) return;
+    objCantChanged->SetActive(!limits.Allows(iChangeTokenCount));
 }
 
 void PopupBoxExchangeTrade::UIReflashTotalOriCount() {
@@ -198,13 +203,11 @@ void PopupBoxExchangeTrade::OnClickChangeCount(bool plus) {
         iChangeTokenCount = std::max(iChangeTokenCount - 1, 1);
     }
     UIReflashTotalOriCount();
-    UIChangeButtonReflash();
 }
 
 void PopupBoxExchangeTrade::OnClickMin() {
     iChangeTokenCount = 1;
     UIReflashTotalOriCount();
-    UIChangeButtonReflash();
 }
 
 void PopupBoxExchangeTrade::OnClickMax() {
@@ -212,7 +215,6 @@ void PopupBoxExchangeTrade::OnClickMax() {
     iChangeTokenCount = int(Limits().Max());
     if (iChangeTokenCount < 1) objCantChanged->SetActive(true);
     UIReflashTotalOriCount();
-    if (iChangeTokenCount >= 1) UIChangeButtonReflash();
 }
 
 void PopupBoxExchangeTrade::OnChangedValueCount(const std::string& text) {
@@ -221,7 +223,6 @@ void PopupBoxExchangeTrade::OnChangedValueCount(const std::string& text) {
     refreshing_ = true;
     UIReflashTotalOriCount();
     refreshing_ = false;
-    UIChangeButtonReflash();
 }
 
 void PopupBoxExchangeTrade::OnHoldClickPlus(bool isDown) {

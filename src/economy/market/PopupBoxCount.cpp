@@ -52,10 +52,9 @@ void PopupBoxCount::OnFrame() {
     if (timeCheck <= TimeSpan()) {
         timeCheck = TimeSpan();
     } else if (timer >= 1) {
-        // The fraction of a second is carried over, so that the count keeps time with the clock whatever the frames.
-        const int seconds = int(timer);
-        timeCheck = timeCheck - TimeSpan::FromSeconds(seconds);
-        timer -= float(seconds);
+        // Only whole seconds count; the fraction is dropped with the step.
+        timeCheck = timeCheck - TimeSpan::FromSeconds(int(timer));
+        timer = 0;
     }
     Show();
 }

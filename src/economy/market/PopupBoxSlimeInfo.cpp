@@ -91,7 +91,7 @@ void PopupBoxSlimeInfo::OnStart() {
     portrait->Show(nft);
     txClass->SetText(UIFunctionLib::GetClassString(nft.property));
     txClass->SetColor(SlimeLook::ClassColor(nft.property));
-    txGrade->SetText(SlimeLook::GradeName(nft.grade));
+    txGrade->SetPlainText(EnumName(ENFTSlimeGrade(nft.grade)));
     txBreedCount->SetText("-");
     txAccountID->SetText("-");
     uiStatsTexts->Init(nft.stats);
@@ -132,9 +132,9 @@ void PopupBoxSlimeInfo::OnClickBuy() {
     PopupBox::Ins().Show(PopupBoxType::PopupBoxBuyNFTNemonic, key);
 }
 
-// The key goes to the request and nowhere else.
+// The key goes to the request and nowhere else. An empty key goes too: the backend refuses it as it refuses any wrong
+// one.
 void PopupBoxSlimeInfo::OnConfirmBuy(const std::string& privateKey) {
-    if (privateKey.empty()) return;
     UserManager& user = UserManager::Ins();
     const NFTProperties& nft = param->nftData.metaData->properties;
     user.LoadingSetActive(true);

@@ -15,6 +15,7 @@ void PopupBoxStakingNemonic::Build() {
                    ui::Body(txDesc).FontSize(32).Width(860),
                    WalletKeyForm::Fields(inputFieldMnemonic, inputFieldPrivateKey),
                    ui::Button(btConfirm)
+                       .Tone(Tone::Blue)
                        .Caption(txBtConfirm)
                        .Icon("UI/Icon/Staking")
                        .OnClick(this, &PopupBoxStakingNemonic::OnClickConfirm),
@@ -36,6 +37,7 @@ bool PopupBoxStakingNemonic::IsInputCheck() const {
 
 void PopupBoxStakingNemonic::OnChangedInputField() {
     btConfirm->SetInteractable(IsInputCheck());
+    txBtConfirm->EditStyle().outlineColor = IsInputCheck() ? colorBlue : colorGray;
     txBtConfirm->SetText(Str::Yes);
 }
 

@@ -24,5 +24,8 @@ private:
     WIDGET(InputField, inputFieldPrivateKey);
     WIDGET(Button, btConfirm);
     WIDGET(Label, txBtConfirm);
+    // The outline of the confirm caption: blue while the entry can be sent, grey like the disabled button otherwise.
+    Color colorBlue = Color::Hex(0x1C5A9E);
+    Color colorGray = Color::Hex(0x77728C);
     Ref<GameObject> objPopupBoxLoading;
 };
