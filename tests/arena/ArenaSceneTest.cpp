@@ -9,6 +9,7 @@
 #include "core/scenes/LoadManager.h"
 #include "driver/Finder.h"
 #include "platform/Engine.h"
+#include "platform/base/Time.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/TextMesh.h"
 #include "platform/text/Markup.h"
@@ -357,6 +358,9 @@ TEST_F(ArenaScene, AfterAKnockOutOnlyTheFallenSlimesCardShowsTheSkull) {
     battle.teams[0].fighters[2]->hurtBox.OnHitDamage(1e9, PDamageType::Normal);
     Play({"wait 0.1"});
     EXPECT_TRUE(CardOf(2).skull);
+    // A minute on, for the backend, which pays no knock-out sooner than the winners could have dealt it.
+    battle.endSecond -= 60;
+    Time::SkipDate(TimeSpan::FromSeconds(60));
     for (const auto& rival : battle.teams[1].fighters) rival->hurtBox.OnHitDamage(1e9, PDamageType::Normal);
     Play({"wait 0.1"});
     ASSERT_EQ(battle.arenaBattleResult, EArenaBattleResult::Win);
