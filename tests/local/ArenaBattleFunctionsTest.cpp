@@ -1,6 +1,7 @@
 #include <cmath>
 #include <functional>
 
+#include "arena/battle/ArenaBattle.h"
 #include "local/backend/AdRewards.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Time.h"
@@ -40,17 +41,20 @@ protected:
         Time::SkipDate(TimeSpan::FromSeconds(seconds));
         return client.Call(EndArena, battle.Parameters());
     }
-    // A battle that ended in a knock-out with that result. Battles on the way there are reported as they were.
-    FoughtBattle KnockOut(EArenaBattleResult result) {
+    // A battle that ended in a knock-out with that result, or a surrender as soon as the button lets the player.
+    // Battles on the way there are reported as they were, and paid.
+    FoughtBattle Ended(EArenaBattleResult result) {
+        const bool surrender = result == EArenaBattleResult::Surrender;
         client.Grant(TicketItemId(), 50);
         for (uint64_t seed = 1; seed <= 50; ++seed) {
             const Reply start = Start(false, size_t(seed));
             EXPECT_EQ(start.code, 0);
-            FoughtBattle battle = Fight(client, start, seed);
+            FoughtBattle battle =
+                Fight(client, start, seed, surrender ? std::optional(ArenaBattle::kSurrenderLock) : std::nullopt);
             if (battle.report.battleResult == result && battle.report.endTime < kDefaultArenaEndTime) return battle;
             EXPECT_EQ(End(battle, battle.seconds).code, 0) << "an honest battle";
         }
-        ADD_FAILURE() << "no knock-out with result " << EnumName(result);
+        ADD_FAILURE() << "no battle that ended with " << EnumName(result);
         return {};
     }
     // After that many real seconds.
@@ -140,27 +144,6 @@ TEST_F(ArenaBattles, TheVideosBonusAndFreeRefreshNeedAVideoThatTheStandInRewarde
     EXPECT_EQ(client.Call(RefreshArenaOpponent, {{"isAds", true}}).code, kNoVideo) << "the video paid for one";
 }
 
-TEST_F(ArenaBattles, HonestBattlesArePaidAsSoonAsTheyCanBeReported) {
-    client.Grant(TicketItemId(), 50);
-    std::map<EArenaBattleResult, int> results;
-    // Fought to the end, and given up as soon as the button lets the player.
-    for (const std::optional<float> surrender : {std::optional<float>(), std::optional<float>(10)}) {
-        for (uint64_t seed = 1; seed <= 12; ++seed) {
-            const Reply start = Start(false, size_t(seed));
-            ASSERT_EQ(start.code, 0);
-            const FoughtBattle battle = Fight(client, start, seed, surrender);
-            const int before = Darazadezu();
-            const Reply end = End(battle, battle.seconds);
-            ASSERT_EQ(end.code, 0) << seed << " " << EnumName(battle.report.battleResult) << " at "
-                                   << battle.report.endTime;
-            EXPECT_EQ(Darazadezu(), before + end.Get<int>("BattleReward") + end.Get<int>("BonusReward"));
-            ++results[battle.report.battleResult];
-        }
-    }
-    EXPECT_GT(results[EArenaBattleResult::Surrender], 0);
-    EXPECT_GT(results[EArenaBattleResult::Win] + results[EArenaBattleResult::Lose], 0);
-}
-
 // What the defender reads of a battle is what the backend holds: the parties as they fought, their HP, and of the
 // report only the battle data of their own slimes.
 TEST_F(ArenaBattles, TheDefendersLogHoldsThePartiesAsFoughtWithOnlyTheirOwnSlimesData) {
@@ -212,11 +195,13 @@ TEST_F(ArenaBattles, TheDefendersLogHoldsThePartiesAsFoughtWithOnlyTheirOwnSlime
     }
 }
 
-// A knock-out report of a real battle, changed as a forger would: each row is refused, changes nothing, and the
-// battle stays open for the report as it was.
+// The report of a real battle, changed as a forger would: each row is refused, changes nothing, and the battle stays
+// open for the report as it was, which is paid.
 struct Forged {
     const char* name;
     int code;
+    // Of a knock-out only; the other rows also change a surrender.
+    bool knockOut;
     // Changes the report, and the real seconds until it is sent.
     std::function<void(ArenaInGameData&, double& seconds, double least)> forge;
 };
@@ -227,6 +212,7 @@ ArenaPartyInfo& Winners(ArenaInGameData& report) {
 ArenaPartyInfo& Losers(ArenaInGameData& report) {
     return report.battleResult == EArenaBattleResult::Lose ? report.myPartyInfo : report.opponentPartyInfo;
 }
+// In a surrender, the player's side.
 BattleData& Standing(ArenaInGameData& report) {
     for (ArenaSlimeInfo& slime : Winners(report).ArenaSlimeInfos) {
         if (!slime.battleData->isDie) return *slime.battleData;
@@ -250,61 +236,61 @@ void AddHit(ArenaInGameData& report, BattleData& shooter, int damage) {
 
 const Forged kForgedReports[] = {
     // No knock-out comes before the winners can have dealt the losers' HP, by the clock or by the backend's time.
-    {"AKnockOutAtClockZero", kOutOfTime,
+    {"AKnockOutAtClockZero", kOutOfTime, true,
      [](ArenaInGameData& report, double& seconds, double) {
          report.endTime = 0;
          seconds = 0;
      }},
-    {"AClockShorterThanTheLeastKnockOut", kOutOfTime,
+    {"AClockShorterThanTheLeastKnockOut", kOutOfTime, true,
      [](ArenaInGameData& report, double&, double least) { report.endTime = std::max(int(std::ceil(least)) - 2, 0); }},
-    {"ASoonerReportThanTheLeastKnockOut", kOutOfTime,
+    {"ASoonerReportThanTheLeastKnockOut", kOutOfTime, true,
      [](ArenaInGameData& report, double& seconds, double least) {
          report.endTime = int(std::ceil(least)) - 1;
          seconds = least / 2.25 - 0.05;
          ASSERT_GE(seconds, report.endTime * kClockSecond) << "the clock alone allows it";
      }},
     // What the battle data shows must be what a battle of the parties brings about.
-    {"AnEndHpAboveTheSlimesHp", kImpossibleReport,
+    {"AnEndHpAboveTheSlimesHp", kImpossibleReport, false,
      [](ArenaInGameData& report, double&, double) {
          ArenaSlimeInfo& slime = Winners(report).ArenaSlimeInfos.front();
          *slime.battleData = {.endHP = slime.Hp + 1};
      }},
-    {"ANegativeEndHp", kImpossibleReport,
+    {"ANegativeEndHp", kImpossibleReport, false,
      [](ArenaInGameData& report, double&, double) { Standing(report).endHP = -1; }},
-    {"DownWithHpLeft", kImpossibleReport,
+    {"DownWithHpLeft", kImpossibleReport, false,
      [](ArenaInGameData& report, double&, double) { Standing(report).isDie = true; }},
-    {"StandingWithNoHpLeft", kImpossibleReport,
+    {"StandingWithNoHpLeft", kImpossibleReport, true,
      [](ArenaInGameData& report, double&, double) {
          Losers(report).ArenaSlimeInfos.front().battleData->isDie = false;
      }},
-    {"ANegativeHit", kImpossibleReport,
+    {"ANegativeHit", kImpossibleReport, false,
      [](ArenaInGameData& report, double&, double) { AddHit(report, Shooter(report), -1000); }},
-    {"ANegativeHeal", kImpossibleReport,
+    {"ANegativeHeal", kImpossibleReport, false,
      [](ArenaInGameData& report, double&, double) {
          Standing(report).healDamage -= 1000;
          Shooter(report).attackInfos.push_back({ArenaAttackType::Heal, -1000, 0});
      }},
-    {"DamageTakenThatNobodyDealt", kImpossibleReport,
+    {"DamageTakenThatNobodyDealt", kImpossibleReport, false,
      [](ArenaInGameData& report, double&, double) {
          Losers(report).ArenaSlimeInfos.front().battleData->hurtDamage = 2147483647;
      }},
-    {"DamageDealtThatNobodyTook", kImpossibleReport,
+    {"DamageDealtThatNobodyTook", kImpossibleReport, false,
      [](ArenaInGameData& report, double&, double) { Shooter(report).hitDamage += 2000000000; }},
-    {"AHitBeyondAttackTimesCriticalTimesSkill", kImpossibleReport,
+    {"AHitBeyondAttackTimesCriticalTimesSkill", kImpossibleReport, false,
      [](ArenaInGameData& report, double&, double) { AddHit(report, Shooter(report), 1000000000); }},
-    {"MoreHitsThanTheClockAllows", kImpossibleReport,
+    {"MoreHitsThanTheClockAllows", kImpossibleReport, false,
      [](ArenaInGameData& report, double&, double) {
          BattleData& shooter = Shooter(report);
          for (int i = 0; i < 3000; ++i) AddHit(report, shooter, 1);
      }},
-    {"ASlimeLeftOut", kImpossibleReport,
+    {"ASlimeLeftOut", kImpossibleReport, false,
      [](ArenaInGameData& report, double&, double) {
          Losers(report).ArenaSlimeInfos.erase(Losers(report).ArenaSlimeInfos.begin());
      }},
     // The result must be the one that the figures show.
-    {"ASurrenderAfterAKnockOut", kImpossibleReport,
+    {"ASurrenderAfterAKnockOut", kImpossibleReport, true,
      [](ArenaInGameData& report, double&, double) { report.battleResult = EArenaBattleResult::Surrender; }},
-    {"ADrawOfAKnockOut", kImpossibleReport,
+    {"ADrawOfAKnockOut", kImpossibleReport, true,
      [](ArenaInGameData& report, double& seconds, double) {
          report.battleResult = EArenaBattleResult::Draw;
          report.endTime = kDefaultArenaEndTime;
@@ -312,12 +298,14 @@ const Forged kForgedReports[] = {
      }},
 };
 
-TEST_F(ArenaBattles, AKnockOutReportThatNoBattleOfThePartiesProducesIsRefused) {
+TEST_F(ArenaBattles, AReportThatNoBattleOfThePartiesProducesIsRefused) {
     SkillTable skills;
     client.Edit([&](local::Context& title, local::Player&) { skills = title.tables.Rows<Skill>(); });
-    for (const EArenaBattleResult result : {EArenaBattleResult::Win, EArenaBattleResult::Lose}) {
+    using enum EArenaBattleResult;
+    for (const EArenaBattleResult result : {Win, Lose, Surrender}) {
         for (const Forged& row : kForgedReports) {
-            const FoughtBattle honest = KnockOut(result);
+            if (row.knockOut && result == Surrender) continue;
+            const FoughtBattle honest = Ended(result);
             ArenaInGameData report = FromJsonText<ArenaInGameData>(ToJsonText(honest.report));
             const double least = ArenaReport::LeastKnockOut(Winners(report), Losers(report), skills);
             double seconds = honest.seconds;
@@ -328,7 +316,9 @@ TEST_F(ArenaBattles, AKnockOutReportThatNoBattleOfThePartiesProducesIsRefused) {
             const int before = Darazadezu();
             EXPECT_EQ(End(forged, seconds).code, row.code) << row.name << " of a " << EnumName(result);
             EXPECT_EQ(Darazadezu(), before) << row.name;
-            EXPECT_EQ(End(honest, honest.seconds).code, 0) << row.name << ": the battle is still open";
+            const Reply paid = End(honest, honest.seconds);
+            ASSERT_EQ(paid.code, 0) << row.name << ": the battle is still open";
+            EXPECT_EQ(Darazadezu(), before + paid.Get<int>("BattleReward") + paid.Get<int>("BonusReward"));
         }
     }
 }
