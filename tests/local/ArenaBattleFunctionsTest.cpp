@@ -206,18 +206,18 @@ struct Forged {
     std::function<void(ArenaInGameData&, double& seconds, double least)> forge;
 };
 
+// The sides of a knock-out; of a surrender, the player's and the other.
 ArenaPartyInfo& Winners(ArenaInGameData& report) {
     return report.battleResult == EArenaBattleResult::Lose ? report.opponentPartyInfo : report.myPartyInfo;
 }
 ArenaPartyInfo& Losers(ArenaInGameData& report) {
     return report.battleResult == EArenaBattleResult::Lose ? report.myPartyInfo : report.opponentPartyInfo;
 }
-// In a surrender, the player's side.
 BattleData& Standing(ArenaInGameData& report) {
     for (ArenaSlimeInfo& slime : Winners(report).ArenaSlimeInfos) {
         if (!slime.battleData->isDie) return *slime.battleData;
     }
-    throw std::runtime_error("a knock-out without a winner standing");
+    throw std::runtime_error("nobody standing on the winners' side");
 }
 BattleData& Shooter(ArenaInGameData& report) {
     for (ArenaSlimeInfo& slime : Winners(report).ArenaSlimeInfos) {
@@ -225,7 +225,7 @@ BattleData& Shooter(ArenaInGameData& report) {
             return *slime.battleData;
         }
     }
-    throw std::runtime_error("a knock-out without a shot");
+    throw std::runtime_error("no shot of the winners' side");
 }
 // Adds to what a winner dealt and what a loser took alike, so that the two sides still agree.
 void AddHit(ArenaInGameData& report, BattleData& shooter, int damage) {
