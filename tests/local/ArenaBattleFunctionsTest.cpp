@@ -245,9 +245,10 @@ const Forged kForgedReports[] = {
      [](ArenaInGameData& report, double&, double least) { report.endTime = std::max(int(std::ceil(least)) - 2, 0); }},
     {"ASoonerReportThanTheLeastKnockOut", kOutOfTime, true,
      [](ArenaInGameData& report, double& seconds, double least) {
+         // The lowest clock that can stand for the least time, sent halfway between what it and the least time take.
          report.endTime = int(std::ceil(least)) - 1;
-         seconds = least / 2.25 - 0.05;
-         ASSERT_GE(seconds, report.endTime * kClockSecond) << "the clock alone allows it";
+         seconds = (report.endTime + least) / 2 * kClockSecond;
+         ASSERT_GT(least * kClockSecond - seconds, 0.001) << "a millisecond apart";
      }},
     // What the battle data shows must be what a battle of the parties brings about.
     {"AnEndHpAboveTheSlimesHp", kImpossibleReport, false,
