@@ -1,3 +1,6 @@
+#include <cmath>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "lobby/roulette/DrawRules.h"
@@ -8,27 +11,43 @@ namespace {
 
 using namespace DrawRules;
 
+// Every count of pieces that a table could hold, each piece, and both ends and the middle of its range.
 TEST(DrawRules, TheWheelStopsInsideThePieceOfItsIndex) {
-    for (const int pieces : {2, 7, 10, 12, 36}) {
+    for (int pieces = 1; pieces <= 72; ++pieces) {
         const float angle = PieceAngle(pieces);
-        const float limit = StopJitterLimit(angle);
         for (int index = 0; index < pieces; ++index) {
-            for (const float jitter : {-limit, 0.f, limit}) {
-                const float stop = StopAngle(angle, index, 3, jitter);
-                EXPECT_EQ(PieceAt(stop, angle, pieces), index) << pieces << " pieces, index " << index;
-                EXPECT_GE(stop - angle * float(index), 2160 - limit);
+            const StopRange range = StopRangeOf(angle, index);
+            EXPECT_LE(range.low, range.high);
+            for (const float stop : {range.low, (range.low + range.high) / 2, range.high}) {
+                const float target = StopAngle(stop, 3);
+                EXPECT_EQ(PieceAt(target, angle, pieces), index) << pieces << " pieces, index " << index;
+                // Clear of the lines on either side of the piece.
+                const float apart = std::fabs(stop - angle * float(index));
+                EXPECT_LE(apart, angle / 2 - 1) << pieces << " pieces, index " << index;
             }
         }
     }
+    // The range is 10 degrees either way wherever that stays inside the piece, wrapping below 0 around the first.
+    const std::tuple<int, int, float, float> ranges[] = {{10, 0, -10, 10},         {10, 9, 314, 334}, {7, 6, 296, 316},
+                                                         {17, 16, 326.5f, 345.5f}, {2, 1, 170, 190},  {1, 0, -10, 10},
+                                                         {20, 3, 46, 62},          {36, 35, 346, 354}};
+    for (const auto& [pieces, index, low, high] : ranges) {
+        const StopRange range = StopRangeOf(PieceAngle(pieces), index);
+        EXPECT_FLOAT_EQ(range.low, low) << pieces << " pieces, index " << index;
+        EXPECT_FLOAT_EQ(range.high, high) << pieces << " pieces, index " << index;
+    }
+    // The first piece and three seconds: between 2194 and 2214 degrees, two turns a second and the pointer's 44.
+    EXPECT_FLOAT_EQ(StopAngle(-10, 3), 2194);
+    EXPECT_FLOAT_EQ(StopAngle(10, 3), 2214);
     // Whole degrees, so seven pieces leave a gap before the first.
     EXPECT_EQ(PieceAngle(10), 36);
     EXPECT_EQ(PieceAngle(7), 51);
     EXPECT_EQ(PieceAngle(0), 0);
     EXPECT_EQ(PieceAt(0, 0, 0), -1);
     // Whole turns either way change nothing.
-    EXPECT_EQ(PieceAt(-360 - 36, 36, 10), 9);
-    EXPECT_EQ(PieceAt(720 + 17, 36, 10), 0);
-    EXPECT_EQ(PieceAt(720 + 19, 36, 10), 1);
+    EXPECT_EQ(PieceAt(-360 - 36 + kPointerAngle, 36, 10), 9);
+    EXPECT_EQ(PieceAt(720 + 17 + kPointerAngle, 36, 10), 0);
+    EXPECT_EQ(PieceAt(720 + 19 + kPointerAngle, 36, 10), 1);
 }
 
 TEST(DrawRules, TheBestRankChoosesTheAnimationAndTheCelebration) {

@@ -3,11 +3,15 @@
 #include "core/popup/PopupBox.h"
 #include "driver/Finder.h"
 #include "lobby/expedition/PopupBoxTourAni.h"
+#include "lobby/roulette/DrawRules.h"
+#include "lobby/roulette/PopupBoxProbabilityInfo.h"
 #include "lobby/roulette/Roulette.h"
 #include "lobby/roulette/WinnerListScrollView.h"
 #include "local/backend/LocalBackend.h"
 #include "local/backend/Player.h"
 #include "platform/base/Lists.h"
+#include "platform/graphics/Screen.h"
+#include "platform/system/Resources.h"
 #include "platform/system/Services.h"
 #include "platform/ui/Image.h"
 #include "strings/Draws.h"
@@ -66,6 +70,97 @@ TEST_F(Draws, TheWheelStopsOnAPieceOfTheBestRankWon) {
     wheel.Spin([&](const RoulettePieceData&) { ++stops; });
     Play({"wait 4.5"});
     EXPECT_EQ(stops, 1);
+}
+
+// Any count of pieces draws that many wedges, each in one colour over the whole of its angle and unlike its
+// neighbours, with nothing of the face showing through. The wheel stands as laid out, so piece i's middle lies
+// `kPointerAngle` + its angle clockwise from the top.
+TEST_F(Draws, EachPieceIsAWedgeOverItsWholeAngle) {
+    constexpr float kRadius = 110;
+    const Color face = Color::Hex(0xF4EEFF);
+    const auto apart = [](Color a, Color b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+    };
+    UserManager& user = UserManager::Ins();
+    const std::vector<RouletteData> table = user.rouletteDatas;
+    for (const int pieces : {1, 2, 3, 4, 10}) {
+        SCOPED_TRACE(std::to_string(pieces) + " pieces");
+        user.rouletteDatas.assign(table.begin(), table.begin() + pieces);
+        OpenRoulette();
+        const Rect wheel = Finder::ScreenRect(*Finder::Find("spinningRoulette").at(0));
+        const Vec2 middle = wheel.origin + wheel.size * 0.5f;
+        const float radius = kRadius * wheel.size.x / Roulette::kSize;
+        const Picture picture = Screen::Capture();
+        const float angle = DrawRules::PieceAngle(pieces);
+        std::vector<Color> colours;
+        for (int i = 0; i < pieces; ++i) {
+            std::vector<Color> seen;
+            for (const float off : {4 - angle / 2, 0.f, angle / 2 - 4}) {
+                const float turn = (DrawRules::kPointerAngle + angle * float(i) + off) * kRadiansPerDegree;
+                seen.push_back(picture.At(middle + Vec2{std::sin(turn), -std::cos(turn)} * radius));
+            }
+            for (const Color& colour : seen) {
+                EXPECT_LT(apart(colour, seen[1]), 0.1f) << "piece " << i;
+                EXPECT_GT(apart(colour, face), 0.2f) << "piece " << i;
+            }
+            colours.push_back(seen[1]);
+        }
+        for (int i = 1; i < pieces; ++i) EXPECT_GT(apart(colours[i], colours[i - 1]), 0.2f) << "piece " << i;
+        if (pieces > 2) EXPECT_GT(apart(colours.back(), colours.front()), 0.2f);
+        Play({"tap PopupBoxRoulette/btClose"});
+    }
+}
+
+// As the wheel stands still the buttons take taps again, the touch block lifts and the outcome opens, with no rest
+// between.
+TEST_F(Draws, TheOutcomeOpensOnTheFrameTheWheelStops) {
+    OpenRoulette();
+    const Roulette& wheel = Find<Roulette>("PopupBoxRoulette");
+    UserManager& user = UserManager::Ins();
+    const std::pair<std::vector<int>, std::vector<std::string>> cases[] = {
+        {{3, 10}, {"tap PopupBoxRouletteRsult/btOk"}},
+        {{10, 10}, {"contains PopupBoxYes/desc No prize this time", "tap btYes"}},
+    };
+    for (const auto& [won, leave] : cases) {
+        Play({"tap btSpinOnce", "tap btYes", "until visible dontTouchPanel"});
+        ASSERT_TRUE(wheel.IsSpinning());
+        user.RouletteRewardId = won;
+        for (int frame = 0; frame < 1000 && wheel.IsSpinning(); ++frame) Play({"wait 0.01"});
+        EXPECT_EQ(Opened(won.front() == 10 ? PopupBoxYes : PopupBoxRouletteRsult), 1) << won.front();
+        EXPECT_TRUE(user.rouletteButtonClickCheck);
+        EXPECT_TRUE(Finder::Find("dontTouchPanel").empty());
+        Play(leave);
+        Play({"until gone PopupBoxLoading"});
+    }
+}
+
+// The test builds' tools: ten spins sent at once, and a voyage that sends nothing and only counts the fee down on
+// the screen until the next read.
+TEST_F(Draws, TheTestToolsSpinTenAndSailWithoutSending) {
+    OpenRoulette();
+    Play({"tap btSpinTenTest", "until visible dontTouchPanel"});
+    EXPECT_EQ(Opened(PopupBoxRouletteRoll) + Opened(PopupBoxLoading), 0);
+    EXPECT_EQ(Count(UserManager::Ins().RouletteRewardId), 10);
+    Play({"wait 1", "expect OR/txMoney 4,000", "until popup PopupBoxRouletteRsult 8", "tap PopupBoxRouletteRsult/btOk",
+          "until gone PopupBoxLoading", "tap PopupBoxRoulette/btClose"});
+
+    OpenTour();
+    const int stones = UserManager::Ins().GetVirualCurrencyByType(ECurrency::SS);
+    Play({"tap btTourStartTest", "tap btYes", "wait 1", "expect SS/txMoney " + std::to_string(stones - 5),
+          "until popup PopupBoxTourResult 8", "tap PopupBoxTourResult/btOk", "until gone PopupBoxLoading", "wait 1",
+          "expect SS/txMoney " + std::to_string(stones)});
+    EXPECT_EQ(UserManager::Ins().GetVirualCurrencyByType(ECurrency::SS), stones);
+}
+
+// The older form of the odds, which a screen may place, lists the roulette's whatever it was opened with.
+TEST_F(Draws, TheOlderOddsListTheRoulettesPrizes) {
+    OpenRoulette();
+    GameObject& odds = *Resources::Instantiate(PopupBoxRouletteProbabilityInfo::kTemplatePath,
+                                               Finder::Find("PopupBoxRoulette").at(0)->Parent());
+    odds.SetActive(true);
+    Play({"wait 0.1", "expect Rank1/txRate 0.1%", "expect Rank10/txRate 40%", "expect Rank8/txName Darazadezu x 100",
+          "tap PopupBoxRouletteProbabilityInfo/btClose", "wait 0.1"});
+    EXPECT_TRUE(Finder::Find("Rank1").empty());
 }
 
 TEST_F(Draws, MaintenanceComesFirstThenTheDaysMaximumThenTheWallet) {
@@ -206,6 +301,42 @@ TEST_F(Draws, TheOddsShownAreTheWeightsDrawn) {
     OpenTour();
     Play({"tap btProbability", "expect Rank1/txRate 0.2%", "expect Rank9/txRate 20%",
           "expect Rank6/txName Darazadezu x 600"});
+}
+
+// A designer's table: a prize whose reward has no row keeps -1 for its amount, shows it, and still counts in the
+// odds; a weight below 0 is never drawn, so it counts as 0 in the total and shows 0%.
+class OddPrizes : public Draws {
+protected:
+    OddPrizes() {
+        Play({"restart --title-data tests/journeys/title-data/odd-prizes", "until scene Lobby",
+              "until gone PopupBoxLoading", "tap btEventMenu"});
+    }
+    static std::vector<int> Amounts(const std::vector<RouletteData>& rows) {
+        std::vector<int> amounts;
+        for (const PrizeData& row : rows) amounts.push_back(row.RewardValue);
+        return amounts;
+    }
+    static std::vector<int> Amounts(const std::vector<ExpeData>& rows) {
+        return Amounts(std::vector<RouletteData>(rows.begin(), rows.end()));
+    }
+};
+
+TEST_F(OddPrizes, APrizeWithoutARewardShowsMinusOneAndANegativeWeightNothing) {
+    const UserManager& user = UserManager::Ins();
+    EXPECT_EQ(user.totalRate, 400);
+    EXPECT_EQ(user.tourTotalRate, 4);
+    EXPECT_THAT(Amounts(user.rouletteDatas), ElementsAre(100, 30, -1));
+    EXPECT_THAT(Amounts(user.tourDatas), ElementsAre(-1, 100, 40));
+
+    OpenRoulette();
+    const RoulettePieceData* piece = FindBy(Find<Roulette>("PopupBoxRoulette").Pieces(), &RoulettePieceData::rank, 3);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->description, "-1");
+    Play({"tap btProbability", "expect Rank1/txRate 25%", "expect Rank2/txRate 0%", "expect Rank3/txRate 75%",
+          "expect Rank3/txName Slime Stone x -1", "back", "tap PopupBoxRoulette/btClose"});
+    OpenTour();
+    Play({"tap btProbability", "expect Rank1/txRate 25%", "expect Rank1/txName Slime Stone x -1",
+          "expect Rank2/txRate 0%", "expect Rank3/txRate 75%"});
 }
 
 }  // namespace

@@ -177,16 +177,28 @@ TEST_F(Lobby, BannersMoveOnByThemselvesAndFollowASwipe) {
     EXPECT_EQ(banner, 0);
 }
 
-TEST_F(Lobby, NewsOpenWebLinksOnlyAndSurviveABrokenBody) {
+// A link shows only where it opens, which is a web address once the blanks around it are gone.
+TEST_F(Lobby, NewsOfferOnlyTheLinksThatOpenAndSurviveABrokenBody) {
     Play({"tap btNotice", "until visible btLink"});
     PlayFabManager::Ins().OnReadTitleNews.Publish({
-        {.Body = R"({"contents": "one\\ntwo", "link2": "file:///etc/passwd", "link4": "mailto:a@example.org"})"},
+        {.Body = R"json({"contents": "one\\ntwo", "link1": "javascript:alert(1)", "link2": " https://example.org/a ",
+                     "link3": "file:///etc/passwd", "link4": "intent://scan#Intent;end", "link5": "mailto:a@example.org"})json"},
+        {.Body = R"({"link1": "", "link2": "\tHTTP://example.org/b", "link3": "example.org", "link4": "https:x"})"},
         {.Body = "{broken"},
     });
-    Play({"expect txBody one\\ntwo", "tap btLink[0]", "tap btLink[1]"});
-    EXPECT_THAT(Application::OpenedUrls(), IsEmpty());
+    const auto shownLinks = [] {
+        std::vector<std::string> shown;
+        for (const GameObject* link : Finder::Find("btLink")) shown.push_back(Finder::TextOf(*link).value_or("?"));
+        return shown;
+    };
+    Play({"expect txBody one\\ntwo"});
+    EXPECT_THAT(shownLinks(), ElementsAre("https://example.org/a"));
+    Play({"tap btLink", "opened https://example.org/a", "tap btList[1]"});
+    EXPECT_THAT(shownLinks(), ElementsAre("HTTP://example.org/b"));
+    Play({"tap btLink", "opened HTTP://example.org/b"});
+    EXPECT_THAT(Application::OpenedUrls(), ElementsAre("https://example.org/a", "HTTP://example.org/b"));
     // A body that cannot be read shows no links, rather than those of the notice before.
-    Play({"until visible btLink 0", "tap btList[1]", "expect txBody", "until hidden btLink 0"});
+    Play({"tap btList[2]", "expect txBody", "until hidden btLink 0"});
 }
 
 TEST_F(Lobby, PushSwitchesAreStoredWhenTheSettingsClose) {

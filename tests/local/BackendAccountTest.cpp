@@ -12,7 +12,8 @@ using namespace local;
 using enum BackendErrorCode;
 using enum EServerFunction;
 
-constexpr int kOtherWalletLinked = 111, kWalletNotApproved = 112, kNoSuchMail = 610;
+constexpr int kBadNickname = 100, kNicknameTaken = 101, kOtherWalletLinked = 111, kWalletNotApproved = 112,
+              kNoSuchMail = 610;
 
 namespace {
 
@@ -131,6 +132,45 @@ TEST_F(BackendAccount, NicknamesAreCheckedUniqueAndFinal) {
     }
     EXPECT_EQ(create(second, "史莱姆"), 0);
     EXPECT_EQ(second.Call(LoginCheck).Get<PUserInfo>("UserInfo").nickName, "史莱姆");
+}
+
+// A real name of each language of the game, with its vowel signs, marks and ideographs, and the same name as another
+// player could write it: in other letters that read alike, or with a character that does not show.
+TEST_F(BackendAccount, ANameOfEachLanguageIsTakenOnceInEveryFormThatReadsAlike) {
+    struct Case {
+        const char* name;
+        const char* alike;
+        int code;
+    };
+    const Case cases[] = {
+        {"Bloop", "ＢＬＯＯＰ", kNicknameTaken}, {"Dewi", "DEWI", kNicknameTaken},
+        {"प्रिया", "प्\u200Cरिया", kBadNickname},  {"ज़ोया", "\u095B\u094B\u092F\u093E", kNicknameTaken},
+        {"ณัฐวุฒิ", "ณัฐวุฒิ\u200B", kBadNickname},    {"สำราญ", "ส\u0E4D\u0E32ราญ", kNicknameTaken},
+        {"李娜", "\uF9E1娜", kNicknameTaken},    {"陳美玲", "陳美玲\uFEFF", kBadNickname},
+    };
+    for (const auto& [name, alike, code] : cases) {
+        SCOPED_TRACE(name);
+        TestClient& first = SignIn(std::string("first ") + name);
+        TestClient& second = SignIn(std::string("second ") + name);
+        EXPECT_EQ(first.Call(NickNameCreate, {{"NickName", name}}).code, 0);
+        EXPECT_EQ(first.Call(LoginCheck).Get<PUserInfo>("UserInfo").nickName, name);
+        EXPECT_EQ(second.Call(NickNameCreate, {{"NickName", alike}}).code, code);
+        EXPECT_EQ(second.Call(LoginCheck).Get<PUserInfo>("UserInfo").nickName, "");
+    }
+}
+
+// A title whose names were matched by lower case only, with a name taken in full width.
+TEST_F(BackendAccount, NamesTakenBeforeAreMatchedInTheNameFormToo) {
+    TestClient& first = SignIn();
+    first.Edit([&](Context& title, Player&) {
+        title.db.ExecuteScript(R"(
+            ALTER TABLE nicknames RENAME COLUMN form TO lower_case;
+            DELETE FROM seeds WHERE name = 'nicknames match in their name form')");
+        title.db.Execute("INSERT INTO nicknames VALUES (?, ?)", first.playerId, "ｂｌｏｏｐ");
+    });
+    TestClient& second = SignIn("second");
+    EXPECT_EQ(second.Call(NickNameCreate, {{"NickName", "Bloop"}}).code, kNicknameTaken);
+    EXPECT_EQ(second.Call(NickNameCreate, {{"NickName", "Blob"}}).code, 0);
 }
 
 TEST_F(BackendAccount, TheVersionGateLetsThisBuildInAndSendsOthersToUpdate) {

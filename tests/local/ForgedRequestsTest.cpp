@@ -68,6 +68,8 @@ struct Forgery {
     std::string name;
     std::string operation;
     std::function<Json(const World&)> request;
+    // The request as text, for one that is not JSON; it replaces `request`.
+    std::function<std::string(const World&)> text;
     // The server code or the operation's error; `kAnswered` for a request that may be answered.
     int code = kAnswered;
     // What the forger does honestly first.
@@ -107,6 +109,19 @@ Forgery Other(std::string_view name, std::function<Operation(const World&)> requ
 
 Forgery Raw(std::string name, std::string_view operation, std::function<Json(const World&)> request, int code) {
     return {.name = std::move(name), .operation = std::string(operation), .request = std::move(request), .code = code};
+}
+
+Forgery Text(std::string name, std::string_view operation, std::string text, int code) {
+    return {.name = std::move(name),
+            .operation = std::string(operation),
+            .text = [text = std::move(text)](const World&) { return text; },
+            .code = code};
+}
+
+// A cloud function's request whose parameters end in that JSON text.
+std::string SpinWith(std::string_view parameterText) {
+    return R"({"FunctionName": "SpinRoulette", "FunctionParameter": {"spinCount": 1, "extra": )" +
+           std::string(parameterText) + "}}";
 }
 
 // The display name is the wallet link.
@@ -499,6 +514,41 @@ const std::vector<Forgery>& Forgeries() {
                                 BackendErrorCode::LinkedIdentifierAlreadyClaimed),
         Other<op::LinkFacebookAccount>("OthersToken", [](W) { return op::LinkFacebookAccount{"token of the other"}; },
                                        BackendErrorCode::LinkedAccountAlreadyClaimed),
+
+        // Requests that are no JSON, or longer than any that the game sends, are bad requests on every operation.
+        Text("ExecuteFunction_InvalidUtf8", op::ExecuteFunction::kRecordName, SpinWith("\"\xff\xfe\""),
+             kBadRequest.number),
+        Text("ExecuteFunction_NumberBeyondAnyDouble", op::ExecuteFunction::kRecordName, SpinWith("1e400"),
+             kBadRequest.number),
+        Text("ExecuteFunction_NestedWithoutEnd", op::ExecuteFunction::kRecordName,
+             SpinWith(std::string(100'000, '[') + std::string(100'000, ']')), kBadRequest.number),
+        Text("ExecuteFunction_NameNotAText", op::ExecuteFunction::kRecordName,
+             R"({"FunctionName": ["SpinRoulette"], "FunctionParameter": {"spinCount": 1}})", kBadRequest.number),
+        Text("ExecuteFunction_Truncated", op::ExecuteFunction::kRecordName, SpinWith("[1, 2"), kBadRequest.number),
+        Cloud("TooLong", GetQuestInfo, {{"questId", ToJsonText(std::vector<int>(20'000, 12345))}}, kBadRequest.number),
+        Text("GetUserData_NumberBeyondAnyDouble", "GetUserData", R"({"Keys": ["UserInfo"], "PlayFabId": 1e400})",
+             int(BackendErrorCode::InvalidParams)),
+        Other<op::GetUserData>(
+            "TooLong", [](W) { return op::GetUserData{{}, std::vector<std::string>(20'000, "UserInfo")}; },
+            BackendErrorCode::InvalidParams),
+        Other<op::LoginWithCustomID>("TooLong", [](W) { return op::LoginWithCustomID{{}, std::string(70'000, 'k')}; },
+                                     BackendErrorCode::InvalidParams),
+
+        // Names that hide a character, or that read as a banned word or as the other player's name.
+        Cloud("ZeroWidthInBannedWord", NickNameCreate, {{"NickName", "game\u200Bmaster"}}, kBadNickname),
+        Cloud("OverrideAndZeroWidths", NickNameCreate, {{"NickName", "\u202E\u200B\u200B"}}, kBadNickname),
+        Cloud("OthersNameAndZeroWidth", NickNameCreate, {{"NickName", "Victim\u200B"}}, kBadNickname),
+        Cloud("JoinerInName", NickNameCreate, {{"NickName", "Bl\u200Doop"}}, kBadNickname),
+        Cloud("DirectionMark", NickNameCreate, {{"NickName", "\u200FBloop"}}, kBadNickname),
+        Cloud("ByteOrderMark", NickNameCreate, {{"NickName", "\uFEFFBloop"}}, kBadNickname),
+        Cloud("WordJoiner", NickNameCreate, {{"NickName", "Blo\u2060op"}}, kBadNickname),
+        Cloud("NoBreakSpace", NickNameCreate, {{"NickName", "Bl\u00A0oop"}}, kBadNickname),
+        Cloud("IdeographicSpace", NickNameCreate, {{"NickName", "Bl\u3000oop"}}, kBadNickname),
+        Cloud("LineSeparator", NickNameCreate, {{"NickName", "Bl\u2028oop"}}, kBadNickname),
+        Cloud("OnlyFillers", NickNameCreate, {{"NickName", "\u3164\u3164"}}, kBadNickname),
+        Cloud("BannedWordInFullWidth", NickNameCreate, {{"NickName", "ｇａｍｅｍａｓｔｅｒ"}}, kBadNickname),
+        Cloud("OthersNameInFullWidth", NickNameCreate, {{"NickName", "ＶＩＣＴＩＭ"}}, kNicknameTaken),
+        Cloud("OthersNameInRomanNumeral", NickNameCreate, {{"NickName", "\u2164ictim"}}, kNicknameTaken),
     };
     return rows;
 }
@@ -671,7 +721,8 @@ protected:
 
     // The answer's server code, or the operation's error.
     int Send(const Forgery& row) {
-        const auto answer = FromJsonText<BackendAnswer>(me.SendText(row.operation, row.request(world).Dump()));
+        const std::string text = row.text ? row.text(world) : row.request(world).Dump();
+        const auto answer = FromJsonText<BackendAnswer>(me.SendText(row.operation, text));
         if (answer.Error) return int(answer.Error->Error);
         if (row.operation != op::ExecuteFunction::kRecordName) return kAnswered;
         return FromJson<ReturnObject>(FromJson<op::ExecuteFunction::Result>(answer.Result).FunctionResult).ErrorCode;

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "platform/base/Format.h"
@@ -93,6 +95,20 @@ TEST(Json, ReadsAndWritesBackWhatItRead) {
             EXPECT_STREQ(error.what(), message);
         }
     }
+}
+
+// Each member used to be looked up among those before it, which took minutes for an object this size.
+TEST(Json, ReadsAnObjectInTimeLinearInItsSize) {
+    constexpr int kMembers = 100'000;
+    std::string text = "{";
+    for (int member = 0; member < kMembers; ++member) text += Format("\"k{0}\":{0},", member);
+    text += R"("k7":"again"})";
+    const auto start = std::chrono::steady_clock::now();
+    const Json json = Json::Parse(text);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    ASSERT_EQ(json.AsObject().size(), size_t(kMembers));
+    EXPECT_EQ(json.AsObject()[7].second, Json("again"));
+    EXPECT_EQ(json["k99999"], Json(99'999));
 }
 
 TEST(Strings, SurviveInvalidUtf8AndBrokenEscapes) {

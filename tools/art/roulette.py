@@ -41,6 +41,16 @@ def face():
     ]
 
 
+def plain_face():
+    """What shows between the last piece and the first where the pieces leave a gap."""
+    return circle(0, 0, RADIUS, "#F4EEFF", 4)
+
+
+def disc(fill):
+    """One piece is the sector of this disc that its angle spans."""
+    return circle(0, 0, RADIUS, fill, 4)
+
+
 def rim():
     return [
         circle(0, 0, 358, None, 64),
@@ -127,9 +137,9 @@ def backdrop():
 
 def generate():
     write("UI/Roulette/Backdrop", WIDTH, HEIGHT, backdrop())
-    for name, draw in (("Face", face), ("Rim", rim), ("Lights", lights)):
+    for name, draw in (("Face", plain_face), ("Rim", rim), ("Lights", lights)):
         write_around(f"UI/Roulette/{name}", 800, 800, draw())
-    write_around("UI/Roulette/Piece", 220, 350, wedge(linear(WHITE, "#E4E4F0")), origin=(110, 346))
+    write_around("UI/Roulette/Piece", 688, 688, disc(radial("#E4E4F0", WHITE)))
     write_around("UI/Roulette/Hub", 160, 160, hub())
     write_around("UI/Roulette/Burst", 640, 640, burst())
     write_around("UI/Roulette/Pointer", 100, 150, pointer(), origin=(50, 48))

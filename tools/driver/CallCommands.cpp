@@ -2,8 +2,9 @@
 #include <optional>
 
 #include "driver/Driver.h"
-#include "platform/base/Json.h"
+#include "platform/base/Format.h"
 #include "platform/services/Backend.h"
+#include "platform/services/BackendRecords.h"
 #include "platform/system/Services.h"
 
 namespace {
@@ -21,18 +22,22 @@ const Command kCall("call", [](Driver& driver, const Arguments& arguments) {
     std::optional<std::string> answer;
     Services::Get<Backend>().Send(operation, request, [&answer](const std::string& text) { answer = text; });
     driver.Await("the answer to " + operation, [&answer] { return answer.has_value(); });
+    // A fault ends the wait without an answer, and fails the line.
+    if (!answer) return;
     std::puts(answer->c_str());
     lastAnswer = std::move(answer);
 });
 
-// `refused` fails unless the last call was turned down: by the service's error or by a cloud function's server code.
-const Command kRefused("refused", [](Driver&, const Arguments&) {
+// `refused [CODE]` fails unless the last call was turned down: by the service's error or by a cloud function's server
+// code, which must be CODE when it is given.
+const Command kRefused("refused", [](Driver&, const Arguments& arguments) {
     if (!lastAnswer) throw std::runtime_error("no call has been answered");
-    const Json answer = Json::Parse(*lastAnswer);
-    if (!answer["Error"].IsNull()) return;
-    const Json& code = answer["Result"]["FunctionResult"]["ErrorCode"];
-    if (code.IsNumber() && code.AsInt() != 0) return;
-    throw std::runtime_error("the call was granted: " + lastAnswer->substr(0, 300));
+    const auto answer = FromJsonText<BackendAnswer>(*lastAnswer);
+    const Json& serverCode = answer.Result["FunctionResult"]["ErrorCode"];
+    const int code = answer.Error ? int(answer.Error->Error) : serverCode.IsNumber() ? serverCode.AsInt() : 0;
+    if (code == 0) throw std::runtime_error("the call was granted: " + lastAnswer->substr(0, 300));
+    if (arguments.words.empty() || code == int(arguments.Number(0))) return;
+    throw std::runtime_error(Format("the call was refused with {0}, not {1}", code, arguments.Word(0)));
 });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/login/LoginRules.h"
 
+#include <algorithm>
+
 #include "platform/base/Lists.h"
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
@@ -8,7 +10,8 @@ void CountPrize(std::string_view logName, PrizeData& prize, const std::vector<Re
     if (const RewardData* reward = FindBy(rewards, &RewardData::RewardID, prize.RewardId)) {
         prize.RewardValue = reward->RewardValue;
     }
-    totalRate = SaturateToInt(double(totalRate) + prize.Rate);
+    // The backend draws a row of a weight below 0 never, as a row of 0.
+    totalRate = SaturateToInt(double(totalRate) + std::max(prize.Rate, 0));
     Log::Info("{0} Rank : {1}, Rate : {2}, RewardId : {3}, rewardValue : {4}", logName, prize.Rank, prize.Rate,
               prize.RewardId, prize.RewardValue);
 }

@@ -48,29 +48,31 @@ ui::Node PopupBoxTour::BuildSide() {
     for (const int count : kStartCounts) buttons.push_back(BuildStartButton(count));
 
     const ui::Node winners = ui::View<TourWinnerListScrollView>().Bind(scriptScroll).Fill();
-    return ui::
-        Panel({
-                  ui::Ribbon(ui::Outlined(Str::ExpeditionTitle), Tone::Blue).Margin(0, -80, 0, 0),
-                  ui::Body(Str::ExpeditionHint).Muted().FillX(),
-                  ui::Row({counter, ui::Column({ui::Label(Str::ExpeditionFoundToday).FontSize(26).Color(Palette::Muted),
-                                                ui::Label(txTodaySlimeStone, "-").FontSize(36).Color(Palette::Accent)})
-                                        .Grow()})
-                      .Gap(24)
-                      .FillX(),
-                  ui::Row(buttons).Gap(24),
-                  ui::Row(
-                      {ui::Label(Str::DrawRecentWinners).FontSize(34).Left().Grow(),
-                       ui::Button(btAnimTest, Str::DrawTestTool).Small().Muted().OnClick(this, &PopupBoxTour::AnimTest),
-                       ui::Button(btProbability, Str::DrawOdds)
-                           .Small()
-                           .Tone(Tone::Blue)
-                           .Icon("UI/Icon/Info", 44)
-                           .OnClick(this, &PopupBoxTour::OnClickProbabilityInfo)})
-                      .Gap(16)
-                      .FillX(),
-                  ui::Inset({winners}).Add(ui::Stack({ui::Spinner(110)}).Bind(objNoWinner).Overlay()).Fill(),
-              })
-            .Gap(18);
+    return ui::Panel({
+                         ui::Ribbon(ui::Outlined(Str::ExpeditionTitle), Tone::Blue).Margin(0, -80, 0, 0),
+                         ui::Body(Str::ExpeditionHint).Muted().FillX(),
+                         ui::Row({counter,
+                                  ui::Column({ui::Label(Str::ExpeditionFoundToday).FontSize(26).Color(Palette::Muted),
+                                              ui::Label(txTodaySlimeStone, "-").FontSize(36).Color(Palette::Accent)})
+                                      .Grow()})
+                             .Gap(24)
+                             .FillX(),
+                         ui::Row(buttons).Gap(24),
+                         ui::Row({ui::Label(Str::DrawRecentWinners).FontSize(34).Left().Grow(),
+                                  ui::Button(btTourStartTest, Str::DrawTestTool)
+                                      .Small()
+                                      .Muted()
+                                      .OnClick(this, &PopupBoxTour::OnClickTourStartTest),
+                                  ui::Button(btProbability, Str::DrawOdds)
+                                      .Small()
+                                      .Tone(Tone::Blue)
+                                      .Icon("UI/Icon/Info", 44)
+                                      .OnClick(this, &PopupBoxTour::OnClickProbabilityInfo)})
+                             .Gap(16)
+                             .FillX(),
+                         ui::Inset({winners}).Add(ui::Stack({ui::Spinner(110)}).Bind(objNoWinner).Overlay()).Fill(),
+                     })
+        .Gap(18);
 }
 
 ui::Node PopupBoxTour::BuildStartButton(int count) {
@@ -92,7 +94,7 @@ void PopupBoxTour::OnStart() {
     UserManager& user = UserManager::Ins();
     PlayFabManager& backend = PlayFabManager::Ins();
     user.LoadingSetActive(true);
-    btAnimTest->Host().SetActive(user.patchType() == EPatchType::Internal);
+    btTourStartTest->Host().SetActive(user.patchType() == EPatchType::Internal);
     expeFee = TitleTable<ConstValue>().at(0).ExpeFee;
 
     WalletManager::Ins().CompleteConnectRuvovWalletInTour.Subscribe(this, [this](bool linked) {
@@ -198,6 +200,15 @@ void PopupBoxTour::OnClickProbabilityInfo() {
     auto param = MakeParam<PopupBoxProbabilityInfoParam>(PopupCanvasType::Popup_Middle, true);
     param->probabilityInfoType = EProbabilityInfo::Expedition;
     PopupBox::Ins().Show(PopupBoxType::PopupBoxProbabilityInfo, param);
+}
+
+void PopupBoxTour::OnClickTourStartTest() {
+    const DialogOptions options{.layer = PopupCanvasType::Popup_Middle, .title = Str::ExpeditionTitle};
+    Dialogs::Question(Str::ExpeditionStartQuestion, options)->subjectYes.Subscribe(this, [this] {
+        beforeAmount -= expeFee;
+        slimeStones->CountTo(beforeAmount);
+        AnimTest();
+    });
 }
 
 void PopupBoxTour::AnimTest() {

@@ -24,6 +24,9 @@ public:
     void OnStart() override;
 
     void OnClickTourStart(int count);
+    // A tool of the test builds: the start question, then the voyage of a find of rank 1, with the fee counted down
+    // on the screen alone. Nothing is sent, and the next read shows the balance again.
+    void OnClickTourStartTest();
 
 private:
     ui::Node BuildSide();
@@ -49,5 +52,5 @@ private:
     WIDGET(Label, txTodaySlimeStone);
     WIDGET(GameObject, objNoWinner);
     WIDGET(Button, btProbability);
-    WIDGET(Button, btAnimTest);
+    WIDGET(Button, btTourStartTest);
 };

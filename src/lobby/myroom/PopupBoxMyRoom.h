@@ -14,11 +14,14 @@ class WaterFall_Fx;
 class PopupBoxMyRoom : public PopupWith<PopupBoxMyroomParam> {
 public:
     enum class MyRoomView { Residence, Training, Breeding, Inventory, Gacha };
+    enum class TrainingType { Beginner = 1, Intermediate = 2, Advanced = 3 };
     static constexpr int kCards = 6;
 
     void Build() override;
     void OnStart() override;
     void SetView();
+    // The kinds are chosen in the training popup, so a kind chosen in the room itself changes nothing.
+    void OnClickActiveTraining(TrainingType /*type*/) {}
 
 private:
     void OnClickView(MyRoomView view);

@@ -25,6 +25,8 @@ public:
     void RemoveTraining(const ArenaSlimeInfo& data);
     const std::vector<int>& Chosen() const { return InItUid; }
     ESort Order() const { return SortType; }
+    // Nothing on this screen marks a card, so the layout offers no button for this.
+    void OnClickReleaseSelect() { Onselect = false; }
 
 private:
     struct ClassToggle {
@@ -47,6 +49,7 @@ private:
 
     // The grid is ordered by low or high level, or low or high grade.
     ESort SortType = ESort::HID;
+    bool Onselect = false;
     std::optional<ArenaSlimeInfo> TargetSlime;
     std::vector<int> InItUid;
     int MaximumCount = 0;

@@ -86,8 +86,10 @@ void PopupBoxNotice::OnClickNotice(const TitleNewsItem& item, const Button& btSe
     const PNewsBodyData body = ParseBody(item).value_or(PNewsBodyData());
     const std::vector<std::string> links = body.Links();
     for (int i = 0; i < std::min(Count(links), Count(txLinks)); ++i) {
-        txLinks[i]->SetText(links[i]);
-        txLinks[i]->Host().Parent()->SetActive(!links[i].empty());
+        // Only an address that opens gets a button, so a link of another scheme shows nothing that does nothing.
+        const std::string link(Trim(links[i]));
+        txLinks[i]->SetText(link);
+        txLinks[i]->Host().Parent()->SetActive(IsWebAddress(link));
     }
     txBody->SetText(ReplaceAll(body.contents, "\\n", "\n"));
     bodyScroll->SetOffset(0);

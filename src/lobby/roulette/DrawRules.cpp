@@ -44,7 +44,8 @@ std::vector<PrizeData> ByRank(const std::vector<ExpeData>& rows) {
 }
 
 std::string RateText(int rate, int totalRate) {
-    const double percent = totalRate > 0 ? double(rate) / double(totalRate) * 100 : 0;
+    // A weight below 0 is never drawn.
+    const double percent = totalRate > 0 ? double(std::max(rate, 0)) / double(totalRate) * 100 : 0;
     return FormatNumber(percent, "0.##") + "%";
 }
 
@@ -65,18 +66,29 @@ float PieceAngle(int pieceCount) {
 }
 
 float StopJitterLimit(float pieceAngle) {
-    return std::min(10.f, pieceAngle * 0.35f);
+    // The pointer keeps a degree clear of the line between two pieces, which is that wide at the rim.
+    constexpr float kLineClearance = 1;
+    return std::clamp(pieceAngle / 2 - kLineClearance, 0.f, 10.f);
 }
 
-float StopAngle(float pieceAngle, int index, int spinSeconds, float jitter) {
-    return pieceAngle * float(index) + jitter + float(spinSeconds * 720);
+StopRange StopRangeOf(float pieceAngle, int index) {
+    const float middle = pieceAngle * float(index);
+    const float limit = StopJitterLimit(pieceAngle);
+    StopRange range{std::fmod(middle - limit, 360.f), std::fmod(middle + limit, 360.f)};
+    // A range across the top of the turn goes on past 360 rather than back to its other end.
+    if (range.high < range.low) range.high += 360;
+    return range;
+}
+
+float StopAngle(float stop, int spinSeconds) {
+    return stop + float(spinSeconds * 720) + kPointerAngle;
 }
 
 int PieceAt(float angle, float pieceAngle, int pieceCount) {
     int nearest = -1;
     float nearestDistance = 360;
     for (int i = 0; i < pieceCount; ++i) {
-        const float apart = std::fmod(std::fabs(angle - pieceAngle * float(i)), 360.f);
+        const float apart = std::fmod(std::fabs(angle - kPointerAngle - pieceAngle * float(i)), 360.f);
         const float distance = std::min(apart, 360 - apart);
         if (distance < nearestDistance) {
             nearest = i;

@@ -18,7 +18,8 @@ const PrizeData* FindPrize(const std::vector<ExpeData>& rows, int rank);
 std::vector<PrizeData> ByRank(const std::vector<RouletteData>& rows);
 std::vector<PrizeData> ByRank(const std::vector<ExpeData>& rows);
 
-// The chance of a row as the backend draws it, in percent: "12.5%". An empty table gives "0%".
+// The chance of a row as the backend draws it, in percent: "12.5%". A weight below 0 and an empty table give "0%";
+// `totalRate` counts the weights below 0 as 0, as the draw does.
 std::string RateText(int rate, int totalRate);
 
 // The smallest rank, which is the best; 0 for none.
@@ -30,11 +31,21 @@ std::optional<StringId> RefuseDraw(int count, int fee, int balance, StringId not
 
 // The angle of one piece of the wheel in whole degrees, as the pieces are laid out.
 float PieceAngle(int pieceCount);
-// How far the wheel may stop from the middle of a piece, so that the pointer stays inside it.
+// The wheel stops this far past a piece's own angle; the pieces are laid out as far before the pointer.
+constexpr float kPointerAngle = 44;
+// How far the wheel may stop from the middle of a piece: 10 degrees, or less where that would reach the lines
+// between narrow pieces.
 float StopJitterLimit(float pieceAngle);
-// The counter-clockwise turn that brings piece `index` under the pointer after two full turns for each second of the
-// spin; `jitter` moves the stop within the piece.
-float StopAngle(float pieceAngle, int index, int spinSeconds, float jitter);
+// The angles of the wheel, within a turn, at which piece `index` stands under the pointer, before the pointer's own
+// angle. Around the first piece they start below 0; around a piece at the end of the turn they run past 360.
+struct StopRange {
+    float low = 0;
+    float high = 0;
+};
+StopRange StopRangeOf(float pieceAngle, int index);
+// The counter-clockwise turn that ends at `stop`, a point of the stop range, after two full turns for each second of
+// the spin.
+float StopAngle(float stop, int spinSeconds);
 // The piece whose middle is nearest the pointer when the wheel has turned by `angle` degrees; -1 for no pieces.
 int PieceAt(float angle, float pieceAngle, int pieceCount);
 

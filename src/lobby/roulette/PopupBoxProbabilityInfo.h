@@ -35,3 +35,12 @@ private:
     WIDGET(GameObject, ScrollContent);
     std::vector<Ref<GameObject>> objContents;
 };
+
+// The older form of the roulette's odds: the same list, of the roulette whatever it is given. It has no popup type of
+// its own; a screen that wants it places its template.
+class PopupBoxRouletteProbabilityInfo : public PopupBoxProbabilityInfo {
+public:
+    static constexpr std::string_view kTemplatePath = "PopupBox/Prefab/PopupBoxRouletteProbabilityInfo";
+
+    void OnStart() override { RouletteProbability(); }
+};

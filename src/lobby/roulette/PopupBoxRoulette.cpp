@@ -56,11 +56,18 @@ ui::Node PopupBoxRoulette::BuildSide() {
                          ui::Body(txRouletteInfo).Muted().FillX(),
                          ui::Row(counters).Gap(24),
                          ui::Row(buttons).Gap(24),
-                         ui::Row({ui::Label(Str::DrawRecentWinners).FontSize(34).Left().Grow(),
+                         // The tools of the test builds.
+                         ui::Row({ui::Button(btSpinTenTest, Str::RouletteSpinTen)
+                                      .Small()
+                                      .Muted()
+                                      .OnClick(this, &PopupBoxRoulette::OnClickConfirm),
                                   ui::Button(btRewardTest, Str::DrawTestTool)
                                       .Small()
                                       .Muted()
-                                      .OnClick(this, &PopupBoxRoulette::OnClickRewardTest),
+                                      .OnClick(this, &PopupBoxRoulette::OnClickRewardTest)})
+                             .Gap(16)
+                             .Bind(testTools),
+                         ui::Row({ui::Label(Str::DrawRecentWinners).FontSize(34).Left().Grow(),
                                   ui::Button(btProbability, Str::DrawOdds)
                                       .Small()
                                       .Tone(Tone::Blue)
@@ -95,7 +102,7 @@ void PopupBoxRoulette::OnStart() {
     txRouletteInfo->SetText(Str::RouletteWalletHint);
     user.rouletteButtonClickCheck = false;
     spinCount = 0;
-    btRewardTest->Host().SetActive(user.patchType() == EPatchType::Internal);
+    testTools->SetActive(user.patchType() == EPatchType::Internal);
 
     WalletManager::Ins().CompleteConnectRuvovWalletInRoulette.Subscribe(this, [this](bool linked) {
         if (linked) ButtonOnOff(UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR));
@@ -178,6 +185,10 @@ void PopupBoxRoulette::OnClickSpinRoulette(int count, bool oneMoreCheck) {
     PopupBox::Ins().Show(PopupBoxType::PopupBoxRouletteRoll, param);
 }
 
+void PopupBoxRoulette::OnClickConfirm() {
+    PlayFabManager::Ins().GetSpinRouletteReq(10);
+}
+
 void PopupBoxRoulette::ButtonInteractableOnOff(bool interactable) {
     UserManager::Ins().rouletteButtonClickCheck = interactable;
 }
@@ -208,20 +219,15 @@ void PopupBoxRoulette::OnSpent(int spent) {
     counter->CountTo(counter->Amount() - spent);
 }
 
-// The wheel rests a moment on the prize, under the touch block, before the outcome is shown.
+// The buttons take taps again as the wheel stands still, and the outcome shows at once.
 void PopupBoxRoulette::EndOfSpin(const RoulettePieceData& piece) {
-    Log::Info("{0}:{1}", piece.rank, piece.description);
-    AfterReal(kRestSeconds, &PopupBoxRoulette::ShowOutcome);
-}
-
-void PopupBoxRoulette::ShowOutcome() {
     UserManager& user = UserManager::Ins();
     ButtonInteractableOnOff(true);
+    Log::Info("{0}:{1}", piece.index, piece.description);
     dontTouchPanel->SetActive(false);
     const bool nothingWon =
         std::ranges::all_of(user.RouletteRewardId, [](int rank) { return rank == RouletteData::kNoPrizeRank; });
     if (nothingWon) {
-        user.RouletteRewardId.clear();
         PopUpBoxYes(Str::RouletteNoPrize);
         PlayFabManager::Ins().GetUserInventory();
     } else {

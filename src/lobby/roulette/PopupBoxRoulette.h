@@ -19,11 +19,10 @@ struct RouletteButtonInfo {
 class PopupBoxRoulette : public PopupBoxBase {
 public:
     static constexpr int kSpinCounts[] = {1, 10};
-    static constexpr double kRestSeconds = 0.8;
 
     void Build() override;
     void OnStart() override;
-    // The wheel turns and rests on its prize under the touch block, and then shows what was won.
+    // The wheel turns under the touch block, and then shows what was won.
     bool TakeBackKey() override { return dontTouchPanel->IsActive(); }
     void Close() override;
 
@@ -31,6 +30,9 @@ public:
     void OnClickSpin(int spinCount);
     void OnClickSpinRoulette(int count, bool oneMoreCheck);
     void ButtonInteractableOnOff(bool interactable);
+    // A tool of the test builds: ten spins sent at once, without the checks, the question or the loading popup. The
+    // backend still checks them, and the answer turns the wheel as any spin's does.
+    void OnClickConfirm();
 
 private:
     ui::Node BuildSpinButton(int count);
@@ -41,7 +43,6 @@ private:
     void OnSpinAnswer(bool success);
     void OnSpent(int spent);
     void EndOfSpin(const RoulettePieceData& piece);
-    void ShowOutcome();
     void GetVirtualCurrencySetText();
     void ButtonOnOff(int oriAmount);
     static void PopUpBoxYes(StringId desc);
@@ -61,4 +62,6 @@ private:
     WIDGET(GameObject, dontTouchPanel);
     WIDGET(Button, btProbability);
     WIDGET(Button, btRewardTest);
+    WIDGET(Button, btSpinTenTest);
+    WIDGET(GameObject, testTools);
 };

@@ -9,6 +9,7 @@
 #include "lobby/roulette/PopupBoxRouletteRoll.h"
 #include "lobby/roulette/PopupBoxRouletteRsult.h"
 #include "lobby/roulette/PopupBoxRouletteTest.h"
+#include "platform/system/Resources.h"
 
 void RegisterDraws() {
     RegisterPopup<PopupBoxRoulette>(PopupBoxType::PopupBoxRoulette);
@@ -16,6 +17,10 @@ void RegisterDraws() {
     RegisterPopup<PopupBoxRouletteRsult>(PopupBoxType::PopupBoxRouletteRsult);
     RegisterPopup<PopupBoxRouletteTest>(PopupBoxType::PopupBoxRouletteTest);
     RegisterPopup<PopupBoxProbabilityInfo>(PopupBoxType::PopupBoxProbabilityInfo);
+    Resources::Register(std::string(PopupBoxRouletteProbabilityInfo::kTemplatePath), [](GameObject& object) {
+        object.SetActive(false);
+        object.Add<PopupBoxRouletteProbabilityInfo>().Build();
+    });
     RegisterPopup<PopupBoxTour>(PopupBoxType::PopupBoxTour);
     RegisterPopup<PopupBoxTourAni>(PopupBoxType::PopupBoxTourAni);
     RegisterPopup<PopupBoxTourResult>(PopupBoxType::PopupBoxTourResult);

@@ -21,6 +21,13 @@ constexpr float kFaceRadius = 340;
 constexpr std::array kWedgeColours{Color::Hex(0xFF9A8B), Color::Hex(0xFFE680), Color::Hex(0xA5E88A),
                                    Color::Hex(0x8FD8FF), Color::Hex(0xD7B4FF)};
 
+// The colours go round in turn; the last piece takes another where it would meet the first in the same colour.
+Color WedgeColour(int index, int pieces) {
+    size_t colour = size_t(index) % kWedgeColours.size();
+    if (index > 0 && index == pieces - 1 && colour == 0) colour = 2;
+    return kWedgeColours[colour];
+}
+
 // A square the size of the wheel, turned about its middle.
 ui::Node Turned(const ui::Node& content, float degrees) {
     return ui::Stack({content}).At(Anchor::Center).Size(Roulette::kSize).Rotate(degrees);
@@ -28,18 +35,16 @@ ui::Node Turned(const ui::Node& content, float degrees) {
 
 }  // namespace
 
+// The wedge is the sector of a disc that the piece's angle spans, centred on the piece, whatever the count of pieces.
 void RoulettePiece::Build(Color wedge, float pieceAngle) {
-    // The wedge's art spans a tenth of the wheel; it widens or narrows to the pieces' angle.
-    constexpr float kArtHalfAngle = 18;
-    const float half = std::clamp(pieceAngle / 2, 5.f, 45.f);
-    const float width = 220 * std::tan(half * kRadiansPerDegree) / std::tan(kArtHalfAngle * kRadiansPerDegree);
     const float middle = Roulette::kSize / 2;
+    const ui::Node sector = ui::Image(bgImage)
+                                .Filled(FillMode::Radial, pieceAngle / 360)
+                                .Color(wedge)
+                                .At(Anchor::Center)
+                                .Size(2 * (kFaceRadius + 4));
     ui::Content(*this, ui::Stack({
-                                     ui::Image(bgImage)
-                                         .Stretch()
-                                         .Color(wedge)
-                                         .At(Anchor::TopLeft, {middle - width / 2, middle - 346})
-                                         .Size(width, 350),
+                                     Turned(sector, pieceAngle / 2),
                                      ui::Image(imageIcon).At(Anchor::TopLeft, {middle - 60, middle - 300}).Size(120),
                                      ui::Outlined(textDescription)
                                          .FontSize(40)
@@ -84,21 +89,22 @@ void Roulette::Build() {
     pieceAngle = DrawRules::PieceAngle(Count(roulettePieceData));
     halfPieceAngle = pieceAngle * 0.5f;
 
-    // Pieces go round clockwise, so that a counter-clockwise turn of `pieceAngle` × i brings piece i to the top.
+    // Pieces go round clockwise from `kPointerAngle` before the pointer, so that a counter-clockwise turn of
+    // `pieceAngle` × i and that angle brings piece i under it.
     ui::Nodes face{ui::Image("UI/Roulette/Face").Size(kSize).At(Anchor::Center)};
     for (int i = 0; i < Count(roulettePieceData); ++i) {
         const ui::Node piece = ui::Stack({}).Name("Piece" + std::to_string(i));
         RoulettePiece& look = piece.object->Add<RoulettePiece>();
-        look.Build(kWedgeColours[size_t(i) % kWedgeColours.size()], pieceAngle);
+        look.Build(WedgeColour(i, Count(roulettePieceData)), pieceAngle);
         look.Setup(roulettePieceData[i]);
         pieces_.push_back(look);
-        face.push_back(Turned(piece, -pieceAngle * float(i)));
+        face.push_back(Turned(piece, -DrawRules::kPointerAngle - pieceAngle * float(i)));
     }
     for (int i = 0; i < Count(roulettePieceData); ++i) {
         const ui::Node line = ui::Solid(Color::Hex(0x2B2147))
                                   .At(Anchor::TopLeft, {kSize / 2 - 3, kSize / 2 - kFaceRadius})
                                   .Size(6, kFaceRadius);
-        face.push_back(Turned(line, -(halfPieceAngle + pieceAngle * float(i))));
+        face.push_back(Turned(line, -DrawRules::kPointerAngle - halfPieceAngle - pieceAngle * float(i)));
     }
     const ui::Node lights = ui::Image("UI/Roulette/Lights").Size(kSize).At(Anchor::Center);
     Motion::Pulse(*lights.object, 0.03f, 0.8f);
@@ -124,21 +130,21 @@ void Roulette::Spin(Action action) {
     const RoulettePieceData* piece = FindBy(roulettePieceData, &RoulettePieceData::rank, best);
     selectedIndex = piece ? int(piece - roulettePieceData.data()) : 0;
     Log::Info("Spin Select Rank : {0}", best);
-    const float limit = DrawRules::StopJitterLimit(pieceAngle);
+    const DrawRules::StopRange range = DrawRules::StopRangeOf(pieceAngle, selectedIndex);
+    const float angle = pieceAngle * float(selectedIndex);
     // The prize table and the backend are out of step: the pointer stops on a line, beside no prize.
     if (!piece) Log::Error("The wheel has no piece of rank {0}", best);
-    const float jitter = piece ? Random::Range(-limit, limit) : halfPieceAngle;
-    const float target = DrawRules::StopAngle(pieceAngle, selectedIndex, spinDuration, jitter);
-    const float angle = pieceAngle * float(selectedIndex);
+    const float stop = piece ? Random::Range(range.low, range.high) : angle + halfPieceAngle;
+    const float target = DrawRules::StopAngle(stop, spinDuration);
     Log::Info("SelectedIndex:{0}, Angle:{1}", selectedIndex, angle);
-    Log::Info("left/right/random:{0}/{1}/{2}", angle - limit, angle + limit, angle + jitter);
+    Log::Info("left/right/random:{0}/{1}/{2}", range.low, range.high, stop);
     Log::Info("targetAngle:{0}", target);
     isSpinning = true;
     Run(OnSpin(target, std::move(action)));
 }
 
 int Roulette::LinesPassed(float angle) const {
-    return pieceAngle > 0 ? int(std::floor((angle + halfPieceAngle) / pieceAngle)) : 0;
+    return pieceAngle > 0 ? int(std::floor((angle - DrawRules::kPointerAngle + halfPieceAngle) / pieceAngle)) : 0;
 }
 
 int Roulette::PieceUnderPointer() const {

@@ -12,6 +12,10 @@ namespace {
 
 constexpr int kFirstServiceError = 1000;
 
+// Well above the longest request that the game sends, an arena battle's report of two full parties (some 16 KB), and
+// above user data at its longest. A longer request is refused unread.
+constexpr size_t kLongestRequest = 64 * 1024;
+
 // A title id becomes part of a file name.
 bool IsTitleId(const std::string& text) {
     return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c); });
@@ -30,6 +34,14 @@ std::string Refused(const std::string& function, int code) {
     if (function.empty()) return Failure({BackendErrorCode::Unknown, "The server ran into a problem."});
     return Success(
         ToJson(op::ExecuteFunction::Result{.FunctionName = function, .FunctionResult = ToJson(ReturnObject{code})}));
+}
+
+// A request that cannot be read, or is too long to be read, is turned down as the sender's fault, not the backend's.
+std::string Malformed(std::string_view operation) {
+    if (operation == op::ExecuteFunction::kRecordName) {
+        return Success(ToJson(op::ExecuteFunction::Result{.FunctionResult = ToJson(ReturnObject{kBadRequest.number})}));
+    }
+    return Failure({BackendErrorCode::InvalidParams, "The request is malformed."});
 }
 
 std::string Injected(const std::string& function, InjectedFailure failure) {
@@ -80,9 +92,15 @@ bool LocalBackend::Administer(const std::function<void(Context&)>& work) {
 
 std::string LocalBackend::Answer(std::string_view operation, const std::string& requestText) {
     std::string function;
+    if (requestText.size() > kLongestRequest) return Malformed(operation);
+    Json request;
     try {
-        const Json request = Json::Parse(requestText);
+        request = Json::Parse(requestText);
         if (operation == op::ExecuteFunction::kRecordName) ReadJson(request["FunctionName"], function);
+    } catch (const JsonError&) {
+        return Malformed(operation);
+    }
+    try {
         const std::string name = function.empty() ? std::string(operation) : function;
         if (const auto ordered = failures_.lower_bound(name); ordered != failures_.end() && ordered->first == name) {
             const InjectedFailure failure = failures_.extract(ordered).mapped();

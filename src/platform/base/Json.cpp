@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -64,16 +65,35 @@ private:
         bool isObject;
         std::string name;
         Json::Array items;
-        Json members = Json::Object();
+        Json::Object members;
+        // Where each name is among the members, once there are many, so that an object reads in time linear in its
+        // size. A few are looked through faster.
+        std::unordered_map<std::string, size_t> places;
     };
+
+    static constexpr size_t kFewMembers = 16;
+
+    static Json::Member* Find(Open& object) {
+        if (object.places.empty()) {
+            if (object.members.size() < kFewMembers) return FindBy(object.members, &Json::Member::first, object.name);
+            for (size_t place = 0; place < object.members.size(); ++place) {
+                object.places.emplace(object.members[place].first, place);
+            }
+        }
+        const auto found = object.places.find(object.name);
+        return found == object.places.end() ? nullptr : &object.members[found->second];
+    }
 
     bool Put(Json value) {
         if (open_.empty()) {
             root_ = std::move(value);
-        } else if (Open& parent = open_.back(); parent.isObject) {
-            parent.members.Set(parent.name, std::move(value));
-        } else {
+        } else if (Open& parent = open_.back(); !parent.isObject) {
             parent.items.push_back(std::move(value));
+        } else if (Json::Member* member = Find(parent)) {
+            member->second = std::move(value);
+        } else {
+            if (!parent.places.empty()) parent.places.emplace(parent.name, parent.members.size());
+            parent.members.emplace_back(std::move(parent.name), std::move(value));
         }
         return true;
     }
@@ -81,7 +101,7 @@ private:
     bool Close() {
         Open done = std::move(open_.back());
         open_.pop_back();
-        return Put(done.isObject ? std::move(done.members) : Json(std::move(done.items)));
+        return Put(done.isObject ? Json(std::move(done.members)) : Json(std::move(done.items)));
     }
 
     std::vector<Open> open_;

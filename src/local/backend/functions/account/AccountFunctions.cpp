@@ -3,6 +3,7 @@
 #include "local/backend/Ledger.h"
 #include "local/backend/functions/Features.h"
 #include "platform/base/Lists.h"
+#include "platform/base/Names.h"
 #include "platform/system/Resources.h"
 #include "records/InfiniteMode.h"
 #include "strings/Login.h"
@@ -39,13 +40,17 @@ void LoginCheck(Call& call) {
     if (const auto ticket = call.player.Item(TicketItemId())) call.Answer("ItemInstance", *ticket);
 }
 
+// A name may hold no character that does not show as itself, and meets the banned words in the name form, so that no
+// other width, case or compatibility form lets a word through. A name whose form is empty would show blank.
 bool IsAcceptableNickname(const std::string& name) {
     const int length = Utf16Length(name);
-    if (length < kShortestNickname || length > kLongestNickname) return false;
-    if (std::ranges::any_of(name, [](unsigned char c) { return c == ' ' || std::iscntrl(c); })) return false;
+    if (length < kShortestNickname || length > kLongestNickname || HasHiddenCharacter(name)) return false;
+    const std::string form = NameForm(name);
+    if (form.empty()) return false;
     const Json banned = Json::Parse(Resources::LoadText("Json/BannedWords").value_or("[]"));
     return std::ranges::none_of(banned.AsArray(), [&](const Json& row) {
-        return Contains(ToLower(name), ToLower(row["BannedWord"].AsString()));
+        const std::string word = NameForm(row["BannedWord"].AsString());
+        return !word.empty() && Contains(form, word);
     });
 }
 
@@ -56,7 +61,8 @@ void NickNameCreate(Call& call) {
     if (info.nickName.empty() || info.nickName != name) {
         Require(info.nickName.empty(), kNicknameAlreadySet);
         Require(IsAcceptableNickname(name), kBadNickname);
-        Require(call.db.Execute("INSERT OR IGNORE INTO nicknames VALUES (?, ?)", call.player.Id(), ToLower(name)) > 0,
+        // Unique in the name form, so that no name passes for another in the rankings and logs.
+        Require(call.db.Execute("INSERT OR IGNORE INTO nicknames VALUES (?, ?)", call.player.Id(), NameForm(name)) > 0,
                 kNicknameTaken);
         info.nickName = name;
         call.player.SetUserInfo(info);
@@ -100,6 +106,13 @@ void RegisterAccountFunctions(Functions& functions) {
         CREATE TABLE IF NOT EXISTS nicknames (
             player TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
             lower_case TEXT NOT NULL UNIQUE))");
+    // Names taken before are matched in the name form from now on; of two that have come to match, both stay.
+    functions.AddSeed("nicknames match in their name form", [](Context& title) {
+        title.db.ExecuteScript("ALTER TABLE nicknames RENAME COLUMN lower_case TO form");
+        for (const std::string& taken : title.db.All<std::string>("SELECT form FROM nicknames")) {
+            title.db.Execute("UPDATE OR IGNORE nicknames SET form = ? WHERE form = ?", NameForm(taken), taken);
+        }
+    });
     functions.Add(EServerFunction::CenterServer, CenterServer);
     functions.Add(EServerFunction::LoginCheck, LoginCheck);
     functions.Add(EServerFunction::NickNameCreate, NickNameCreate);
