@@ -282,7 +282,8 @@ const Forged kForgedReports[] = {
     {"MoreHitsThanTheClockAllows", kImpossibleReport, false,
      [](ArenaInGameData& report, double&, double) {
          BattleData& shooter = Shooter(report);
-         for (int i = 0; i < 3000; ++i) AddHit(report, shooter, 1);
+         // More than a slime at any speed fires in the clock's whole limit, 180 / 0.3.
+         for (int i = 0; i < 700; ++i) AddHit(report, shooter, 1);
      }},
     {"ASlimeLeftOut", kImpossibleReport, false,
      [](ArenaInGameData& report, double&, double) {

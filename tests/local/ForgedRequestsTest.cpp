@@ -428,10 +428,10 @@ const std::vector<Forgery>& Forgeries() {
                        },
                        kImpossibleReport),
                  StartBattle(60)),
-        Prepared(Cloud("ThousandsOfStrangers", EndArena,
+        Prepared(Cloud("HundredsOfStrangers", EndArena,
                        [](W) {
                            std::vector<std::pair<int, Parameters>> strangers;
-                           for (int i = 0; i < 3000; ++i) strangers.push_back({kNobodysSlime + i, {{"endHP", 1}}});
+                           for (int i = 0; i < 800; ++i) strangers.push_back({kNobodysSlime + i, {{"endHP", 1}}});
                            return SurrenderAt60(strangers);
                        },
                        kImpossibleReport),
