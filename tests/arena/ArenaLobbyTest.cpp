@@ -1,7 +1,11 @@
+#include <cmath>
+
+#include "arena/battle/ArenaBattle.h"
 #include "arena/lobby/ArenaLobbyRules.h"
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
 #include "core/scenes/LoadManager.h"
+#include "driver/ArenaParties.h"
 #include "driver/Finder.h"
 #include "local/backend/LocalBackend.h"
 #include "local/backend/Player.h"
@@ -53,16 +57,18 @@ protected:
         backend.OnReGetArenaInfoAck.Publish(true);
     }
     // A battle won, as the battle scene would report it, with the arena lobby closed.
-    void WinABattle(const std::string& opponent) {
+    // A battle fought to its end and reported as soon as the top speed allows.
+    void FightABattle(const std::string& opponent) {
         UserManager& user = UserManager::Ins();
         PlayFabManager::Ins().StartArenaReq(opponent, false);
         Play({"wait 0.5"});
-        user.arenaIngameData.myPartyInfo = user.arenaMyPartyInfo;
-        user.arenaIngameData.opponentPartyInfo = user.opponentInfosPartyInfo;
-        // Forty seconds on the battle's clock, which at the top speed pass in under 18 real ones.
-        user.arenaIngameData.endTime = 40;
-        Play({"wait 18"});
-        PlayFabManager::Ins().EndArenaReq(EArenaBattleResult::Win);
+        RandomSource random(1);
+        ArenaBattle battle(TheArenaStage().tables, user.arenaMyPartyInfo, user.opponentInfosPartyInfo, random);
+        battle.RunToEnd();
+        user.arenaIngameData = battle.InGameData(false);
+        // At the top speed a battle second passes in 1 / 2.25 real ones.
+        Play({"wait " + std::to_string(int(std::ceil(battle.now / 2.25)))});
+        PlayFabManager::Ins().EndArenaReq(battle.arenaBattleResult);
         Play({"wait 0.5"});
     }
     // An entry of the player's defence log, as the backend writes it when someone has attacked.
@@ -244,7 +250,7 @@ TEST_F(ArenaLobby, ASeasonThatEndsGoesIntoTheHistoryAndTheNextOneIsCurrent) {
         SetParty();
         const std::string opponent = UserManager::Ins().opponentInfosPartyInfoList.at(0).PlayFabId;
         Play({"tap PopupBoxArenaLobby/btClose"});
-        WinABattle(opponent);
+        FightABattle(opponent);
         Play({"skip 700", "restart", "until scene Lobby", "wait 1"});
         // The news of a new day.
         PopupBox::Ins().AllClose();

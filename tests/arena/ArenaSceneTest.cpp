@@ -11,6 +11,7 @@
 #include "core/strings/JsonManager.h"
 #include "driver/Finder.h"
 #include "platform/Engine.h"
+#include "platform/base/Time.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/TextMesh.h"
 #include "platform/text/Markup.h"
@@ -433,6 +434,9 @@ TEST_F(ArenaScene, AfterAKnockOutEveryCardShowsTheDeadCover) {
     Play({"wait 0.1"});
     EXPECT_TRUE(CardOf(2).skull);
     EXPECT_FALSE(CardOf(0).skull);
+    // A minute on, for the backend, which pays no knock-out sooner than the winners could have dealt it.
+    battle.endSecond -= 60;
+    Time::SkipDate(TimeSpan::FromSeconds(60));
     for (const auto& rival : battle.teams[1].fighters) rival->hurtBox.OnHitDamage(1e9, PDamageType::Normal);
     Play({"wait 0.1"});
     ASSERT_EQ(battle.arenaBattleResult, EArenaBattleResult::Win);

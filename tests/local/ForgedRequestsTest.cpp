@@ -17,6 +17,7 @@
 #include "records/InfiniteMode.h"
 #include "records/Mail.h"
 #include "records/Tokens.h"
+#include "support/ArenaFight.h"
 #include "support/LocalBackendTest.h"
 
 namespace {
@@ -31,7 +32,8 @@ constexpr int kBadNickname = 100, kNicknameTaken = 101, kBadWalletId = 110, kOth
               kWalletNotApproved = 112;
 constexpr int kNothingStaked = 211, kNotOnSale = 301, kAlreadySold = 302, kNoOpenRun = 400, kTooFast = 402;
 constexpr int kFindsBeyondGrant = 403, kReviveNotPaid = 404, kNoVideo = 40;
-constexpr int kBuffFeeChanged = 512, kOpponentGone = 522, kNoBattle = 523, kLogGone = 524, kOutOfTime = 525;
+constexpr int kBuffFeeChanged = 512, kOpponentGone = 522, kNoBattle = 523, kLogGone = 524, kOutOfTime = 525,
+              kImpossibleReport = 526;
 constexpr int kNotForSale = 600, kNoPayment = 602, kPaymentUsed = 603, kNoSuchMail = 610, kQuestNotComplete = 700,
               kNoSuchTraining = 900;
 
@@ -141,6 +143,22 @@ Forgery EndingOwnAccount(Forgery row) {
 Forgery Prepared(Forgery row, std::function<void(TestClient&, const World&)> prepare) {
     row.prepare = std::move(prepare);
     return row;
+}
+
+// A battle against the offered opponent, that many seconds ago.
+std::function<void(TestClient&, const World&)> StartBattle(int secondsAgo) {
+    return [secondsAgo](TestClient& me, const World& world) {
+        EXPECT_EQ(me.Call(StartArena, {{"Opponent", world.offeredOpponent}, {"isAds", false}}).code, 0);
+        Time::SkipDate(TimeSpan::FromSeconds(secondsAgo));
+    };
+}
+
+// A surrender at clock 60 whose own party reports these slimes' battle data.
+Parameters SurrenderAt60(const std::vector<std::pair<int, Parameters>>& slimes) {
+    Json::Array reported;
+    for (const auto& [id, data] : slimes) reported.push_back(Json(Parameters{{"Id", id}, {"battleData", data}}));
+    const Parameters report{{"endTime", 60}, {"myPartyInfo", Json(Parameters{{"ArenaSlimeInfos", reported}})}};
+    return {{"EndType", int(EArenaBattleResult::Surrender)}, {"GameData", Json(report).Dump()}};
 }
 
 struct RunStart {
@@ -412,6 +430,35 @@ const std::vector<Forgery>& Forgeries() {
                      EXPECT_EQ(me.Call(StartArena, {{"Opponent", w.offeredOpponent}, {"isAds", false}}).code, 0);
                      Time::SkipDate(TimeSpan::FromSeconds(60));
                  }),
+        // A knock-out takes the winners the time to deal all of the losers' HP, and the battle data must be what a
+        // battle of the two parties that the backend handed out can bring about.
+        Prepared(Cloud("InstantWin", EndArena,
+                       {{"EndType", int(EArenaBattleResult::Win)}, {"GameData", R"({"endTime":0})"}}, kOutOfTime),
+                 StartBattle(0)),
+        Prepared(Cloud("InstantLoss", EndArena,
+                       {{"EndType", int(EArenaBattleResult::Lose)}, {"GameData", R"({"endTime":0})"}}, kOutOfTime),
+                 StartBattle(0)),
+        Prepared(Cloud("MadeUpStatistics", EndArena,
+                       [](W w) {
+                           return SurrenderAt60({{w.mySlime, {{"endHP", 1}, {"hitDamage", 2'000'000'000}}},
+                                                 {w.myRental, {{"endHP", 1}, {"hitDamage", -1000}}}});
+                       },
+                       kImpossibleReport),
+                 StartBattle(60)),
+        Prepared(Cloud("EndHpBeyondTheSlimes", EndArena,
+                       [](W w) {
+                           return SurrenderAt60({{w.mySlime, {{"endHP", kHuge}}}, {w.myRental, {{"endHP", 1}}}});
+                       },
+                       kImpossibleReport),
+                 StartBattle(60)),
+        Prepared(Cloud("HundredsOfStrangers", EndArena,
+                       [](W) {
+                           std::vector<std::pair<int, Parameters>> strangers;
+                           for (int i = 0; i < 800; ++i) strangers.push_back({kNobodysSlime + i, {{"endHP", 1}}});
+                           return SurrenderAt60(strangers);
+                       },
+                       kImpossibleReport),
+                 StartBattle(60)),
         Cloud("Read", GetArenaRanking, Parameters{}, kAnswered),
         Cloud("Read", GetArenaBattleLog, Parameters{}, kAnswered),
         Cloud("OthersLog", GetArenaDetailLog, [](W w) { return Parameters{{"Id", w.otherLog}}; }, kLogGone),
@@ -667,9 +714,11 @@ protected:
 
         // A battle against the other player, who keeps its defence log.
         Succeeds(me.Call(GetArenaInfo));
-        Succeeds(me.Call(StartArena, {{"Opponent", world.other}, {"isAds", false}}));
-        Time::SkipDate(TimeSpan::FromSeconds(60));
-        Succeeds(me.Call(EndArena, {{"EndType", int(EArenaBattleResult::Lose)}, {"GameData", "{}"}}));
+        const Reply start = me.Call(StartArena, {{"Opponent", world.other}, {"isAds", false}});
+        Succeeds(start);
+        const FoughtBattle battle = Fight(me, start, 1);
+        Time::SkipDate(TimeSpan::FromSeconds(battle.seconds));
+        Succeeds(me.Call(EndArena, battle.Parameters()));
         world.otherLog = victim_->Call(GetArenaBattleLog).Get<std::vector<ArenaBattleLogDB>>("LogInfos").at(0).Id;
 
         const auto offered = me.Call(GetArenaInfo).Get<std::vector<ArenaPartyInfo>>("OpponentInfos");

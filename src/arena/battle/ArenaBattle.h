@@ -9,6 +9,7 @@
 
 #include "arena/battle/ArenaFighter.h"
 #include "platform/base/Random.h"
+#include "records/ArenaDamage.h"
 #include "records/ArenaRules.h"
 
 // What the scene shows of a battle. Each call is a moment; lasting state is read from the fighters.
@@ -108,7 +109,10 @@ public:
     // The spread of a hit's damage, 80 to 120, and the roll, 0 to 99, of a critical hit or a status; tests fix them.
     std::optional<int> fixedSpread;
     std::optional<int> fixedRoll;
-    int Spread() { return fixedSpread ? *fixedSpread : random.Range(80, 121); }
+    int Spread() {
+        return fixedSpread ? *fixedSpread
+                           : random.Range(ArenaBattleRules::kLeastSpread, ArenaBattleRules::kMostSpread + 1);
+    }
     int Roll() { return fixedRoll ? *fixedRoll : random.Range(0, 100); }
 
     EArenaBattleResult arenaBattleResult = EArenaBattleResult::Win;

@@ -7,6 +7,7 @@
 
 #include "records/Arena.h"
 #include "records/ArenaBattle.h"
+#include "records/ArenaDamage.h"
 
 // The arithmetic of the arena battle, over plain numbers so that it needs no scene.
 namespace ArenaBattleRules {
@@ -23,30 +24,12 @@ struct TierImages {
 };
 std::optional<TierImages> TierImagesOf(const std::vector<TierIndex>& rows, int tier, size_t badges, size_t grounds);
 
-inline constexpr double kCriticalFactor = 1.6;
 inline constexpr float kBulletSpeed = 60;
 inline constexpr float kSkillSpeed = 30;
 
-// The spread `r` is drawn from 80 to 120. A defence of 160 or more still takes 1, since the stats come from outside.
-// The amounts are worked in double precision, so that a whole product such as 1.2 x 120 does not round up past 144.
-int64_t NormalAttackCacul(int attack, int defence, int spread);
-// 1.2 against the colour the attacker beats, 0.8 against the one that beats it, else 1.
-float ColorFactor(int attackerColor, int targetColor);
-// Rounds up when the colours matter and leaves the amount alone when they do not.
-double ApplyColor(double amount, int attackerColor, int targetColor);
-// Normal damage times the skill's percent; no critical hit.
-double SkillDamage(int attack, int defence, int spread, int skillValue, int attackerColor, int targetColor);
 // Seconds the ice of an ice spike stays on its target: 1.5, or 0.5 for a spike that has no freeze and rolled at or
 // above its chance.
 float IceSpikeLife(int debuffDR, int debuffProb, int roll);
-// Seconds between normal shots.
-float AttackWait(int speed, float shotDelay);
-float SkillCooldown(int coolTime, int speed);
-// Halves to even, as the statistics count.
-int RoundStat(double amount);
-
-// More survivors win; then the larger remaining team HP; else a draw.
-EArenaBattleResult TimeOverResult(int mySurvivors, int enemySurvivors, int myHp, int enemyHp);
 // The speed button: +0.5 up to `maxSpeed`, then 1 again. From a pause it goes back to 1, because at 0.5 the fighters
 // would still move while the clock, which waits for a speed of 1, stood still.
 float NextGameSpeed(float speed, float maxSpeed = 1.5f);

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr float kCycleStart = 1;
 constexpr float kSkillWindUp = 0.3f;
 constexpr float kHighlight = 1;
 constexpr float kLightDelay = 1;
@@ -28,7 +27,7 @@ ArenaFighter::ArenaFighter(ArenaBattle& battle_, TeamType tag_, ArenaSlimeInfo& 
 }
 
 void ArenaFighter::Init() {
-    battle.After(kCycleStart, [this] {
+    battle.After(ArenaBattleRules::kCycleStart, [this] {
         NormalAttackCoolStart();
         if (skillData) SkillCoolStart();
     });
@@ -122,7 +121,7 @@ void ArenaFighter::OnSkillDue() {
     const int shots = id == 9 || id == 17 ? 1 : skillData->TargetCount;
     auto shared = std::make_shared<std::vector<ArenaFighter*>>(std::move(targets));
     for (int i = 0; i < shots; ++i) InsSkillAttack(skillData, shared);
-    battle.After(kCycleStart, [this] {
+    battle.After(ArenaBattleRules::kCycleStart, [this] {
         if (skillData) SkillCoolStart();
     });
 }

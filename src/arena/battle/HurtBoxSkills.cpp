@@ -135,7 +135,7 @@ void HurtBox::Burn(int length, int tick) {
     battle.After(kBurnTick, [this, length, tick] {
         if (arenaSlime.isDie || battle.isGameOver) return;
         arenaBuffContent.OnBuffDebuffContent(BuffDeBuffType::Burn, length, tick + 1);
-        OnHitDamage(std::ceil(float(maxHealth) * 0.01f), PDamageType::Fire);
+        OnHitDamage(ArenaBattleRules::BurnTick(maxHealth), PDamageType::Fire);
         Burn(length, tick + 1);
     });
 }

@@ -2,7 +2,9 @@
 #include "local/backend/functions/arena/ArenaFunctions.h"
 #include "local/backend/functions/arena/SlimeStore.h"
 #include "platform/base/Lists.h"
+#include "platform/base/Log.h"
 #include "platform/base/Math.h"
+#include "records/ArenaReport.h"
 #include "records/ArenaRules.h"
 #include "records/StatBuild.h"
 #include "strings/Arena.h"
@@ -16,6 +18,7 @@ const ServerCode kOpponentGone{522, Str::ArenaOpponentGone};
 const ServerCode kNoBattle{523, Str::ArenaNoBattleRunning};
 const ServerCode kLogGone{524, Str::ArenaLogGone};
 const ServerCode kOutOfTime{525, Str::ArenaResultTooFast};
+const ServerCode kImpossibleReport{526, Str::ArenaReportImpossible};
 
 constexpr int kKeptLogs = 30;
 // Scores follow the Elo system: the most that one battle moves, and the lead that makes a win ten times as likely.
@@ -74,10 +77,11 @@ void StartArena(Call& call) {
     call.Answer("OpponentPartyInfo", battle.opponentPartyInfo);
 }
 
-// The party that was handed out, as it fought; of the client's report only the slimes' counts are taken.
-ArenaPartyInfo AsFought(Call& call, ArenaPartyInfo party, const ArenaPartyInfo& reported) {
+// The party that was handed out, as it fought from the start; of the client's report only its own slimes' battle data
+// is taken.
+ArenaPartyInfo AsFought(Call& call, ArenaPartyInfo party, const ArenaPartyInfo& reported, DateTime started) {
     const auto staking =
-        FindStakingBonus(party.StakingInfo.value_or(PStakingData()), call.tables.Rows<StakingToken>(), call.now);
+        FindStakingBonus(party.StakingInfo.value_or(PStakingData()), call.tables.Rows<StakingToken>(), started);
     BuildSlimes(party.ArenaSlimeInfos, call.tables.Rows<NFTMetaData>(), party.ArenaBuffInfos,
                 staking.value_or(StakingBonus()).ArenaMultiplier(), ArenaHpFactor(call.tables.Rows<ConstValue>()));
     for (ArenaSlimeInfo& slime : party.ArenaSlimeInfos) {
@@ -87,26 +91,38 @@ ArenaPartyInfo AsFought(Call& call, ArenaPartyInfo party, const ArenaPartyInfo& 
     return party;
 }
 
+// The battle that was handed out, with the reported result, clock and battle data, and the team HP that the backend
+// counts itself.
+ArenaInGameData AsFought(Call& call, const ArenaInGameData& battle, DateTime started, EArenaBattleResult result) {
+    const auto report = call.Param<ArenaInGameData>("GameData");
+    ArenaInGameData fought = battle;
+    fought.myPartyInfo = AsFought(call, battle.myPartyInfo, report.myPartyInfo, started);
+    fought.opponentPartyInfo = AsFought(call, battle.opponentPartyInfo, report.opponentPartyInfo, started);
+    fought.battleResult = result;
+    fought.endTime = report.endTime;
+    fought.myPartyHP = ArenaReport::TeamHp(fought.myPartyInfo);
+    fought.myPartyEndHP = ArenaReport::TeamEndHp(fought.myPartyInfo);
+    fought.opponentPartyHP = ArenaReport::TeamHp(fought.opponentPartyInfo);
+    fought.opponentPartyEndHP = ArenaReport::TeamEndHp(fought.opponentPartyInfo);
+    return fought;
+}
+
 // The defender did not choose the battle, and has half as much at stake.
-void SettleDefence(Call& call, const ArenaInGameData& battle, EArenaBattleResult result, int attackerChange) {
-    std::optional<Team> defender = Teams(call).Find(battle.opponentPartyInfo.PlayFabId);
+void SettleDefence(Call& call, const ArenaInGameData& fought, int attackerChange) {
+    const EArenaBattleResult result = fought.battleResult;
+    std::optional<Team> defender = Teams(call).Find(fought.opponentPartyInfo.PlayFabId);
     if (!defender) return;
     const int change = AddScore(*defender, -attackerChange / 2);
     Teams(call).Save(*defender);
     if (defender->isRival) return;
-
-    auto report = call.Param<ArenaInGameData>("GameData");
-    report.myPartyInfo = AsFought(call, battle.myPartyInfo, report.myPartyInfo);
-    report.opponentPartyInfo = AsFought(call, battle.opponentPartyInfo, report.opponentPartyInfo);
-    report.battleResult = result;
     const ArenaBattleLogDB log{.Score = change,
                                .PlayFabId = defender->id,
-                               .NickName = battle.myPartyInfo.NickName,
+                               .NickName = fought.myPartyInfo.NickName,
                                .Opponent = call.player.Id(),
                                .BattleType = EArenaBattleType::DEFENCE,
                                .Status = OutcomeOf(result).forDefender,
                                .BattleDate = call.now,
-                               .GameData = report};
+                               .GameData = fought};
     call.db.Execute("INSERT INTO arena_logs (player, attacker, log) VALUES (?, ?, ?)", defender->id, call.player.Id(),
                     log);
     call.db.Execute(R"(DELETE FROM arena_logs WHERE id IN (
@@ -127,16 +143,42 @@ std::vector<ArenaSlimeInfo> GrantExp(Call& call, std::vector<ArenaSlimeInfo> fig
     return fighters;
 }
 
+int ClockLimit(Call& call) {
+    const std::vector<ConstValue>& constants = call.tables.Rows<ConstValue>();
+    return constants.empty() || constants.front().ArenaEndTime <= 0 ? kDefaultArenaEndTime
+                                                                    : constants.front().ArenaEndTime;
+}
+
 // The clock of the report can have run no faster than the top speed allows since the start, and not past its limit;
 // only the limit ends a battle in a draw.
 void RequireInTime(Call& call, DateTime started, EArenaBattleResult result) {
-    const std::vector<ConstValue>& constants = call.tables.Rows<ConstValue>();
-    const int limit = constants.empty() || constants.front().ArenaEndTime <= 0 ? kDefaultArenaEndTime
-                                                                               : constants.front().ArenaEndTime;
+    const int limit = ClockLimit(call);
     const int clock = call.Param<ArenaInGameData>("GameData").endTime;
     const double least = clock / (double(kTopArenaSpeed) * kTopArenaSpeed);
     Require(clock >= 0 && clock <= limit && HasPassed(call, started, least), kOutOfTime);
     Require(result != EArenaBattleResult::Draw || clock == limit, kOutOfTime);
+}
+
+// Before the limit only a knock-out decides a battle, and the winners need time to deal all of the losers' HP even at
+// their best; neither the clock nor the time since the start can be shorter.
+void RequireKnockOutInTime(Call& call, const ArenaInGameData& fought, DateTime started) {
+    using enum EArenaBattleResult;
+    const bool won = fought.battleResult == Win;
+    if (!won && fought.battleResult != Lose) return;
+    const ArenaPartyInfo& winners = won ? fought.myPartyInfo : fought.opponentPartyInfo;
+    const ArenaPartyInfo& losers = won ? fought.opponentPartyInfo : fought.myPartyInfo;
+    if (fought.endTime == ClockLimit(call) && !ArenaReport::AllDown(losers)) return;
+    const double least = ArenaReport::LeastKnockOut(winners, losers, call.tables.Rows<Skill>());
+    Require(ArenaReport::LatestTime(fought.endTime) >= least &&
+                HasPassed(call, started, least / (double(kTopArenaSpeed) * kTopArenaSpeed)),
+            kOutOfTime);
+}
+
+// Battle data that no battle of the parties brings about is not stored in the defender's log.
+void RequireBattleData(Call& call, const ArenaInGameData& fought) {
+    const auto fault = ArenaReport::FaultOf(fought, call.tables.Rows<Skill>(), ClockLimit(call));
+    if (fault) Log::Info("EndArena of {0} refused: {1}", call.player.Id(), *fault);
+    Require(!fault, kImpossibleReport);
 }
 
 void EndArena(Call& call) {
@@ -146,7 +188,13 @@ void EndArena(Call& call) {
     const auto battle =
         call.db.First<ArenaInGameData>("DELETE FROM arena_battles WHERE player = ? RETURNING battle", call.player.Id());
     Require(battle.has_value(), kNoBattle);
-    RequireInTime(call, started.value_or(DateTime()), result);
+    const DateTime start = started.value_or(DateTime());
+    RequireInTime(call, start, result);
+    // A battle of an older file, without its start, fought with the staking of now.
+    const ArenaInGameData fought =
+        AsFought(call, *battle, started.value_or(DateTime()) == DateTime() ? call.now : start, result);
+    RequireKnockOutInTime(call, fought, start);
+    RequireBattleData(call, fought);
     const Outcome outcome = OutcomeOf(result);
 
     Teams teams(call);
@@ -159,7 +207,7 @@ void EndArena(Call& call) {
     ++(team.*outcome.counter);
     team.opponents.clear();
     teams.Save(team);
-    SettleDefence(call, *battle, result, change);
+    SettleDefence(call, fought, change);
 
     ArenaPartyInfo party = teams.Party(team);
     party.ArenaSlimeInfos = GrantExp(call, battle->myPartyInfo.ArenaSlimeInfos, outcome.exp);
