@@ -149,7 +149,8 @@ std::optional<std::string> SlimeFault(const ArenaSlimeInfo& slime, const ArenaPa
 }
 
 // A knock-out ends the battle at once, with the losers down and a winner standing; otherwise only the clock ends it,
-// and the survivors and their HP decide, unless the player gave up first.
+// and the survivors and their HP decide. A surrender stands whatever the figures show, since one confirmed in the
+// two battle seconds after a knock-out or the time-out is still reported as a surrender.
 std::optional<std::string> ResultFault(const ArenaInGameData& report, int limit) {
     const bool mineDown = AllDown(report.myPartyInfo), theirsDown = AllDown(report.opponentPartyInfo);
     if (mineDown && theirsDown) return "both sides down";
@@ -160,9 +161,7 @@ std::optional<std::string> ResultFault(const ArenaInGameData& report, int limit)
         case EArenaBattleResult::Lose:
             if (mineDown) return std::nullopt;
             break;
-        case EArenaBattleResult::Surrender:
-            if (mineDown || theirsDown) return "a surrender after a knock-out";
-            return std::nullopt;
+        case EArenaBattleResult::Surrender: return std::nullopt;
         default: break;
     }
     if (mineDown || theirsDown) return "a knock-out of the other side";

@@ -295,6 +295,9 @@ void ArenaScene::EndWithSurrenderAndKnockOut(bool surrenderFirst, StringId banne
     Play({"arena battle 0 3", "wait 1.5"});
     ArenaBattle& battle = *GameObject::Find(ArenaModeManager::kObjectName)->Require<ArenaModeManager>().Battle();
     battle.surrenderLock = 0;
+    // A minute on, for the backend, which pays no knock-out sooner than the winners could have dealt it.
+    battle.endSecond -= 60;
+    Time::SkipDate(TimeSpan::FromSeconds(60));
     const auto knockOut = [&] {
         for (const auto& rival : battle.teams[1].fighters) rival->hurtBox.OnHitDamage(1e9, PDamageType::Normal);
         Play({"wait 0.1"});

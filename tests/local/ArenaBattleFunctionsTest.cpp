@@ -290,8 +290,6 @@ const Forged kForgedReports[] = {
          Losers(report).ArenaSlimeInfos.erase(Losers(report).ArenaSlimeInfos.begin());
      }},
     // The result must be the one that the figures show.
-    {"ASurrenderAfterAKnockOut", kImpossibleReport, true,
-     [](ArenaInGameData& report, double&, double) { report.battleResult = EArenaBattleResult::Surrender; }},
     {"ADrawOfAKnockOut", kImpossibleReport, true,
      [](ArenaInGameData& report, double& seconds, double) {
          report.battleResult = EArenaBattleResult::Draw;
@@ -322,6 +320,19 @@ TEST_F(ArenaBattles, AReportThatNoBattleOfThePartiesProducesIsRefused) {
             ASSERT_EQ(paid.code, 0) << row.name << ": the battle is still open";
             EXPECT_EQ(Darazadezu(), before + paid.Get<int>("BattleReward") + paid.Get<int>("BonusReward"));
         }
+    }
+}
+
+// A surrender confirmed in the two battle seconds after a knock-out is reported as a surrender, the winner's and the
+// loser's alike, and paid as one.
+TEST_F(ArenaBattles, ASurrenderAfterAKnockOutIsPaidAsASurrender) {
+    for (const EArenaBattleResult knockOut : {EArenaBattleResult::Win, EArenaBattleResult::Lose}) {
+        FoughtBattle battle = Ended(knockOut);
+        battle.report.battleResult = EArenaBattleResult::Surrender;
+        const int before = Darazadezu();
+        const Reply paid = End(battle, battle.seconds);
+        ASSERT_EQ(paid.code, 0) << "after a " << EnumName(knockOut);
+        EXPECT_EQ(Darazadezu(), before + paid.Get<int>("BattleReward") + paid.Get<int>("BonusReward"));
     }
 }
 

@@ -548,13 +548,13 @@ const std::vector<Forgery>& Forgeries() {
         Text("ExecuteFunction_NameNotAText", op::ExecuteFunction::kRecordName,
              R"({"FunctionName": ["SpinRoulette"], "FunctionParameter": {"spinCount": 1}})", kBadRequest.number),
         Text("ExecuteFunction_Truncated", op::ExecuteFunction::kRecordName, SpinWith("[1, 2"), kBadRequest.number),
-        Cloud("TooLong", GetQuestInfo, {{"questId", ToJsonText(std::vector<int>(20'000, 12345))}}, kBadRequest.number),
+        Cloud("TooLong", GetQuestInfo, {{"questId", ToJsonText(std::vector<int>(200'000, 12345))}}, kBadRequest.number),
         Text("GetUserData_NumberBeyondAnyDouble", "GetUserData", R"({"Keys": ["UserInfo"], "PlayFabId": 1e400})",
              int(BackendErrorCode::InvalidParams)),
         Other<op::GetUserData>(
-            "TooLong", [](W) { return op::GetUserData{{}, std::vector<std::string>(20'000, "UserInfo")}; },
+            "TooLong", [](W) { return op::GetUserData{{}, std::vector<std::string>(200'000, "UserInfo")}; },
             BackendErrorCode::InvalidParams),
-        Other<op::LoginWithCustomID>("TooLong", [](W) { return op::LoginWithCustomID{{}, std::string(70'000, 'k')}; },
+        Other<op::LoginWithCustomID>("TooLong", [](W) { return op::LoginWithCustomID{{}, std::string(1'100'000, 'k')}; },
                                      BackendErrorCode::InvalidParams),
 
         // Names that hide a character, or that read as a banned word or as the other player's name.

@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kFirstServiceError = 1000;
 
-// Well above the longest request that the game sends, an arena battle's report of two full parties (some 16 KB), and
-// above user data at its longest. A longer request is refused unread.
-constexpr size_t kLongestRequest = 64 * 1024;
+// Well above the longest request that the game sends: an arena battle's report grows with its hits, some 390 bytes a
+// battle second, so two full parties that fight to the time-out send about 70 KB. A longer request is refused unread.
+constexpr size_t kLongestRequest = 1024 * 1024;
 
 // A title id becomes part of a file name.
 bool IsTitleId(const std::string& text) {
