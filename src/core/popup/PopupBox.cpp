@@ -116,7 +116,7 @@ void PopupBox::OnLateFrame() {
     }
     std::vector<PopupStack::Shown> stack;
     for (const auto& popup : shown) stack.push_back(popup.second);
-    stack_.Arrange(stack);
+    for (GameObject* toast : stack_.Arrange(stack)) Close(toast);
 }
 
 bool PopupBox::IsOpen(PopupBoxType type) const {
