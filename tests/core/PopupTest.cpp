@@ -1,4 +1,5 @@
 #include "core/popup/Dialogs.h"
+#include "core/popup/PopupBoxBase.h"
 #include "core/scenes/LoadManager.h"
 #include "driver/Finder.h"
 #include "driver/StackCheck.h"
@@ -261,6 +262,37 @@ TEST_F(Popups, TheBackKeyPassesOverFixedPopupsAndStopsAtLoading) {
     popups.FocosClose();
     popups.FocosClose();
     EXPECT_THAT(outcomes, ElementsAre("closable no"));
+}
+
+// A popup that keeps the back key whenever it is asked, as one that lets an effect finish.
+struct Holding : PopupBoxBase {
+    void Build() override { ui::Dialog(*this, Str::NoticeTitle, {ui::Body("Busy")}); }
+    bool TakeBackKey() override { return true; }
+};
+
+// Only the popup that the key would close may keep it: one that the key may not close is passed over unasked.
+TEST_F(Popups, TheBackKeyAsksOnlyThePopupThatItWouldClose) {
+    RegisterPopup<Holding>(PopupBoxMineOpen);
+    Ask("below");
+    popups.Show(PopupBoxMineOpen, MakeParam(PopupCanvasType::Popup_Top));
+    popups.FocosClose();
+    EXPECT_THAT(outcomes, ElementsAre("below no"));
+    popups.Show(PopupBoxMineOpen, MakeParam(PopupCanvasType::Popup_Top, true));
+    popups.FocosClose();
+    EXPECT_THAT(popups.OpenTypes(), ElementsAre(PopupBoxMineOpen, PopupBoxMineOpen));
+}
+
+// The loading popup darkens what lies behind it at once. A toast over it wants no shade of its own and leaves that
+// dimmer where it is, so that the screen behind a request under way takes no taps.
+TEST_F(Popups, TheLoadingDimmerShowsAtOnceAndStaysUnderAToast) {
+    Dialogs::Loading();
+    engine->RunFrame();
+    const auto dimmers = [] { return Finder::Find("NoTouchImage"); };
+    ASSERT_THAT(dimmers(), testing::SizeIs(1));
+    EXPECT_FLOAT_EQ(dimmers().front()->Require<Image>().color.a, 0.4f);
+    Dialogs::Toast("Quest complete!");
+    engine->RunFor(0.5);
+    EXPECT_THAT(dimmers(), testing::SizeIs(1));
 }
 
 TEST_F(Popups, ShowRefusesADuplicateOfTheNewestAndAMissingTemplate) {
