@@ -3,6 +3,7 @@
 #include "core/ads/StartOffer.h"
 #include "core/popup/PopupBox.h"
 #include "local/ads/LocalAds.h"
+#include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/system/Services.h"
 #include "support/CoreTest.h"
@@ -116,6 +117,31 @@ TEST_F(Ads, TheSecondServiceGivesUpAfterTwelveLoads) {
     EXPECT_EQ(ads.rewarded->loads, 12);
     EXPECT_THAT(Popups(), ElementsAre(PopupBoxYes));
     EXPECT_THAT(rewards, IsEmpty());
+}
+
+// The first ad reports its opening and its failures; the one that replaces a closed video only its load, its reward
+// and its close.
+TEST_F(Ads, TheSecondServicesReplacementAdListensToLess) {
+    SilentAds& ads = GoSilent();
+    GoogleAdsManager& manager = GoogleAdsManager::Ins();
+    SilentAds::Rewarded* first = ads.rewarded;
+    first->opening.Publish();
+    EXPECT_TRUE(manager.AdPopupOpen);
+    first->failedToShow.Publish("no fill");
+    EXPECT_FALSE(manager.AdPopupOpen);
+    EXPECT_TRUE(WasLogged("HandleRewardedAdFailedToShow event received with message: no fill"));
+
+    first->closed.Publish();
+    ASSERT_NE(ads.rewarded, first);
+    EXPECT_EQ(ads.rewarded->loads, 1);
+    Log::Reset();
+    ads.rewarded->opening.Publish();
+    ads.rewarded->failedToLoad.Publish("no fill");
+    EXPECT_FALSE(manager.AdPopupOpen);
+    EXPECT_FALSE(WasLogged("HandleRewardedAdFailedToLoad"));
+    manager.ShowAds(Reward("second"));
+    ads.rewarded->earnedReward.Publish();
+    EXPECT_THAT(rewards, ElementsAre("second"));
 }
 
 TEST_F(Ads, TheOfferReportsTheChoiceAndStaysDuringTheVideoInTheArenaOnly) {

@@ -52,6 +52,25 @@ TEST_F(Lists, ScrollingRecyclesTheCellsInView) {
     EXPECT_TRUE(GameObject::Find("Empty"));
 }
 
+// Scrolling to an item brings it to the middle of the view, across as well as down.
+TEST_F(Lists, ScrollingToAnItemBringsItToTheMiddleInEitherDirection) {
+    const struct {
+        const char* direction;
+        ListLayout layout;
+    } cases[] = {
+        {"down", {.cellSize = {kAuto, 100}, .columns = 1, .spacing = {}, .padding = {}}},
+        {"across", {.cellSize = {100, 100}, .columns = 0, .rows = 1, .spacing = {}, .padding = {}}},
+    };
+    for (const auto& test : cases) {
+        Show(test.layout, 100);
+        for (const int item : {10, 90}) {
+            list->SetListCount(100, item);
+            EXPECT_EQ(Shown().front(), item - 5) << test.direction << " " << item;
+            EXPECT_EQ(Shown().back(), item + 5) << test.direction << " " << item;
+        }
+    }
+}
+
 TEST_F(Lists, AFlexibleGridIsAboutSquareAndHidesItsSpareSlots) {
     Show({.cellSize = {100, 100}, .columns = 0, .spacing = {}, .padding = {}, .childAlignment = Anchor::Center}, 10);
     EXPECT_THAT(Shown(), SizeIs(10));

@@ -1,4 +1,5 @@
 #include "core/popup/Dialogs.h"
+#include "core/popup/PopupBoxBase.h"
 #include "core/scenes/LoadManager.h"
 #include "driver/Finder.h"
 #include "driver/StackCheck.h"
@@ -263,6 +264,37 @@ TEST_F(Popups, TheBackKeyPassesOverFixedPopupsAndStopsAtLoading) {
     EXPECT_THAT(outcomes, ElementsAre("closable no"));
 }
 
+// A popup that keeps the back key whenever it is asked, as one that lets an effect finish.
+struct Holding : PopupBoxBase {
+    void Build() override { ui::Dialog(*this, Str::NoticeTitle, {ui::Body("Busy")}); }
+    bool TakeBackKey() override { return true; }
+};
+
+// Only the popup that the key would close may keep it: one that the key may not close is passed over unasked.
+TEST_F(Popups, TheBackKeyAsksOnlyThePopupThatItWouldClose) {
+    RegisterPopup<Holding>(PopupBoxMineOpen);
+    Ask("below");
+    popups.Show(PopupBoxMineOpen, MakeParam(PopupCanvasType::Popup_Top));
+    popups.FocosClose();
+    EXPECT_THAT(outcomes, ElementsAre("below no"));
+    popups.Show(PopupBoxMineOpen, MakeParam(PopupCanvasType::Popup_Top, true));
+    popups.FocosClose();
+    EXPECT_THAT(popups.OpenTypes(), ElementsAre(PopupBoxMineOpen, PopupBoxMineOpen));
+}
+
+// The loading popup darkens what lies behind it at once. A toast over it wants no shade of its own and leaves that
+// dimmer where it is, so that the screen behind a request under way takes no taps.
+TEST_F(Popups, TheLoadingDimmerShowsAtOnceAndStaysUnderAToast) {
+    Dialogs::Loading();
+    engine->RunFrame();
+    const auto dimmers = [] { return Finder::Find("NoTouchImage"); };
+    ASSERT_THAT(dimmers(), testing::SizeIs(1));
+    EXPECT_FLOAT_EQ(dimmers().front()->Require<Image>().color.a, 0.4f);
+    Dialogs::Toast("Quest complete!");
+    engine->RunFor(0.5);
+    EXPECT_THAT(dimmers(), testing::SizeIs(1));
+}
+
 TEST_F(Popups, ShowRefusesADuplicateOfTheNewestAndAMissingTemplate) {
     const auto once = MakeParam();
     once->isAvoidDuplication = true;
@@ -289,19 +321,50 @@ TEST_F(Popups, OverlappingLoadingPopupsGiveTheRunItsSpeedBack) {
     }
 }
 
-// Real time, or a toast would stay over the screens that follow a loading popup.
-TEST_F(Popups, AToastCountsRealTimeAndLeavesWithItsScene) {
+// Seconds of game time: at double speed a toast goes in half the time, and under a loading popup it stays.
+TEST_F(Popups, AToastCountsGameTimeAndLeavesWithItsScene) {
+    Time::SetScale(2);
+    Dialogs::Toast("Quick", 3);
+    engine->RunFor(1.4);
+    EXPECT_TRUE(popups.IsOpen(PopupBoxNotifiObjects));
+    engine->RunFor(0.3);
+    EXPECT_FALSE(popups.IsOpen(PopupBoxNotifiObjects));
+
+    Time::SetScale(1);
     Dialogs::Toast("Hello", 3);
+    engine->RunFor(1.5);
     Ref<GameObject> loading = Dialogs::Loading();
-    engine->RunFor(2.8);
+    engine->RunFor(5);
     EXPECT_THAT(popups.OpenTypes(), ElementsAre(PopupBoxNotifiObjects, PopupBoxLoading));
-    engine->RunFor(0.4);
-    EXPECT_THAT(popups.OpenTypes(), ElementsAre(PopupBoxLoading));
     Dialogs::Dismiss(loading);
+    engine->RunFor(1.3);
+    EXPECT_TRUE(popups.IsOpen(PopupBoxNotifiObjects));
+    engine->RunFor(0.4);
+    EXPECT_FALSE(popups.IsOpen(PopupBoxNotifiObjects));
 
     Dialogs::Toast("Again", 3);
     Enter("Lobby");
     EXPECT_EQ(popups.GetPopupCount(), 0);
+}
+
+// More toasts than the screen holds beside a titled dialog: the oldest give way, and the newest all show, clear of
+// one another and of the title.
+TEST_F(Popups, TheOldestToastsGiveWayWhenTheRestWouldNotFit) {
+    Note("A tall notice\n\n\n\n\n\n\n\n\n\n\n\nof many lines", PopupCanvasType::Popup_Bottom);
+    engine->RunFor(0.5);
+    constexpr int kToasts = 24;
+    for (int toast = 1; toast <= kToasts; ++toast) Dialogs::Toast(Format("Quest {0} complete!", toast), 5);
+    engine->RunFor(0.4);
+    EXPECT_THAT(StackFlaws(), IsEmpty());
+    std::vector<std::string> shown;
+    for (const GameObject* toast : Finder::Find("PopupBoxNotifiObjects/DarkPanel")) {
+        shown.push_back(Finder::TextOf(*toast).value());
+    }
+    ASSERT_THAT(shown, Not(IsEmpty()));
+    EXPECT_LT(shown.size(), kToasts);
+    EXPECT_THAT(shown, testing::Contains(Format("Quest {0} complete!", kToasts)));
+    EXPECT_THAT(shown, Not(testing::Contains("Quest 1 complete!")));
+    EXPECT_EQ(popups.GetPopupCount(), int(shown.size()) + 1) << "the toasts that gave way have closed";
 }
 
 TEST_F(Popups, TheLoadingSceneClosesThemAndFillsItsBar) {

@@ -69,9 +69,13 @@ TEST_F(Core, MusicFadesToTheLastPieceAskedFor) {
     engine->RunFor(1.2);
     EXPECT_EQ(audio.bgmAudio->PlayedClip()->Path(), "Audio/BGM/Lobby");
     EXPECT_EQ(audio.bgmAudio->volume, 0.7f);
+    // The empty name stops the source, which keeps its clip, and raises its volume again.
     audio.PlayBGM("");
     engine->RunFor(1.2);
     EXPECT_FALSE(audio.bgmAudio->PlayedClip());
+    ASSERT_TRUE(audio.bgmAudio->clip);
+    EXPECT_EQ(audio.bgmAudio->clip->Path(), "Audio/BGM/Lobby");
+    EXPECT_EQ(audio.bgmAudio->volume, 0.7f);
 }
 
 TEST_F(Core, EveryEffectExistsAndBattleSoundsNeverCutTheOthers) {

@@ -23,19 +23,26 @@ void GoogleAdsManager::OnCreate() {
     Services::Get<MobileAds>().Initialize(
         [](const std::string& status) { Log::Info("GoogldAdsManager Initialize: {0}", status); });
     adUnitRewardId = ChooseAdUnit(UserManager::Ins().patchType());
-    CreateAndLoadRewardedAd();
-}
-
-void GoogleAdsManager::CreateAndLoadRewardedAd() {
-    rewardedAd = Services::Get<MobileAds>().MakeRewardedAd(adUnitRewardId);
+    MakeRewardedAd();
     RewardedAd& ad = *rewardedAd;
-    ad.loaded.Subscribe(this, [] { Log::Info("HandleRewardedAdLoaded event received"); });
     ad.failedToLoad.Subscribe(this, [this](const auto& text) { OnFailure("HandleRewardedAdFailedToLoad", text); });
     ad.opening.Subscribe(this, [this] { AdPopupOpen = true; });
     ad.failedToShow.Subscribe(this, [this](const auto& text) { OnFailure("HandleRewardedAdFailedToShow", text); });
+    Load();
+}
+
+// The replacement of a closed video listens to less than the first one: only its load, its reward and its close.
+void GoogleAdsManager::CreateAndLoadRewardedAd() {
+    MakeRewardedAd();
+    Load();
+}
+
+void GoogleAdsManager::MakeRewardedAd() {
+    rewardedAd = Services::Get<MobileAds>().MakeRewardedAd(adUnitRewardId);
+    RewardedAd& ad = *rewardedAd;
+    ad.loaded.Subscribe(this, [] { Log::Info("HandleRewardedAdLoaded event received"); });
     ad.earnedReward.Subscribe(this, &GoogleAdsManager::OnEarnedReward);
     ad.closed.Subscribe(this, &GoogleAdsManager::OnClosed);
-    Load();
 }
 
 void GoogleAdsManager::Load() {

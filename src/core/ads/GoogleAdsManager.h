@@ -28,6 +28,8 @@ public:
 
 private:
     Routine coRewardAdsShow();
+    // A new ad for the unit, with the events that every one of them reports.
+    void MakeRewardedAd();
     void Load();
     void EndRequest();
     void OnFailure(std::string_view event, const std::string& message);

@@ -72,7 +72,11 @@ Routine AudioManager::BGMChangeCour(std::string name) {
         bgmAudio->volume = std::max(0.f, bgmAudio->volume - kFadeStep);
         co_await Seconds(kFadeInterval);
     }
-    NoneDelayBGMPlay(name);
+    if (name.empty()) {
+        bgmAudio->Stop();
+    } else {
+        NoneDelayBGMPlay(name);
+    }
     while (bgmAudio->volume < UserManager::BGMVolume()) {
         bgmAudio->volume = std::min(UserManager::BGMVolume(), bgmAudio->volume + kFadeStep);
         co_await Seconds(kFadeInterval);

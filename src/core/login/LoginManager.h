@@ -53,6 +53,8 @@ private:
     void GoToLobby();
     // A stopped chain shows the button that starts it over in place of the status line.
     void SetStopped(bool stopped);
+    // The version gate's questions end the chain: what they offer is the only way on.
+    void EndChain();
     void OnClickRetry();
 
     WIDGET(Label, txLoginDesc);

@@ -71,12 +71,24 @@ void LoginManager::Then(Subject<bool>& step, std::function<void()> next) {
 }
 
 void LoginManager::SetStopped(bool stopped) {
+    // The nickname's inventory read runs the later steps again under the wallet offer, which makes way for the retry
+    // when one of them fails.
+    if (stopped && objConnectWalletGroup->IsActive()) {
+        objConnectWalletGroup->SetActive(false);
+        objBlooplandTitle->SetActive(true);
+    }
     btRetry->Host().SetActive(stopped && !objAcoountGroup->IsActive());
     txLoginDesc->SetText(stopped ? "" : "Loading..");
 }
 
+void LoginManager::EndChain() {
+    btRetry->Host().SetActive(false);
+    txLoginDesc->SetText("");
+}
+
 void LoginManager::OnClickRetry() {
     SetStopped(false);
+    txLoginDesc->Host().SetActive(true);
     titleDataRequest_.Stop();
     PlayFabManager::Ins().PlayFabAuthenticate();
 }
@@ -115,12 +127,13 @@ void LoginManager::_OnLoginSuccess() {
 }
 
 void LoginManager::OnVersionGate(const PServerInfo& info) {
-    SetStopped(true);
-    if (info.errorCode < 0) return;
+    if (info.errorCode < 0) return SetStopped(true);
     if (info.updateType == EUpdateType::ForceUpdate) {
+        EndChain();
         Dialogs::Notice(Str::UpdateRequired, {.layer = PopupCanvasType::Popup_Bottom, .closeOutside = false})
             ->subjectYes.Subscribe(this, OpenStore);
     } else if (info.updateType == EUpdateType::SelectUpdate) {
+        EndChain();
         const auto question = Dialogs::Question(Str::UpdateOptionalQuestion, {.closeOutside = false});
         question->subjectYes.Subscribe(this, OpenStore);
         question->subjectNo.Subscribe(this, [this, info] { _ServerLogin(info); });
@@ -131,6 +144,7 @@ void LoginManager::OnVersionGate(const PServerInfo& info) {
 
 void LoginManager::_ServerLogin(const PServerInfo& info) {
     if (info.serverStatus != EServerOpenStatus::Online) {
+        EndChain();
         const auto question = Dialogs::Question(Str::ServerMaintenance, {.closeOutside = false});
         question->subjectYes.Subscribe(this, [] { Application::OpenUrl(Settings::Get("serverOffLink")); });
         question->subjectNo.Subscribe(this, Application::Quit);
@@ -170,9 +184,9 @@ void LoginManager::NickNameCheck() {
 
 void LoginManager::OnNickNameCreated(bool created) {
     UserManager::Ins().LoadingSetActive(false);
-    // The status line would read "Loading.." behind a popup that waits for another name.
-    txLoginDesc->Host().SetActive(false);
+    txLoginDesc->Host().SetActive(true);
     if (!created) return;
+    txLoginDesc->Host().SetActive(false);
     Dialogs::Dismiss(popupBoxNickName);
     OfferWallet();
 }

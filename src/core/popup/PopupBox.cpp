@@ -67,10 +67,11 @@ void PopupBox::AllClose() {
 
 void PopupBox::FocosClose() {
     if (IsOpen(PopupBoxType::PopupBoxLoading)) return Log::Info("Loading Popup Active. BackKey Stop");
+    // A popup that the back key may not close is passed over, to an older one that it may.
     for (auto entry = activePopupboxs.rbegin(); entry != activePopupboxs.rend(); ++entry) {
-        if (!entry->activeObject) continue;
+        if (!entry->activeObject || !entry->popupBoxParam->isCloseToPopup) continue;
         if (PopupBoxBase* screen = entry->activeObject->Get<PopupBoxBase>(); screen && screen->TakeBackKey()) return;
-        if (entry->popupBoxParam->isCloseToPopup) return Close(entry->activeObject);
+        return Close(entry->activeObject);
     }
 }
 
@@ -116,7 +117,7 @@ void PopupBox::OnLateFrame() {
     }
     std::vector<PopupStack::Shown> stack;
     for (const auto& popup : shown) stack.push_back(popup.second);
-    stack_.Arrange(stack);
+    for (GameObject* toast : stack_.Arrange(stack)) Close(toast);
 }
 
 bool PopupBox::IsOpen(PopupBoxType type) const {
@@ -148,8 +149,7 @@ void PopupBox::ShadeLayer(GameObject* layer) const {
         const PopupBoxBaseParam& param = *entry->popupBoxParam;
         if (entry->activeObject && entry->activeObject->Parent() == layer &&
             (param.isNoTouch || param.isCloseToPopup)) {
-            const PopupBoxBase* screen = entry->activeObject->Get<PopupBoxBase>();
-            return canvas->ShadeBehind(*entry->activeObject, param, screen && screen->ShowsLate());
+            return canvas->ShadeBehind(*entry->activeObject, param);
         }
     }
     canvas->ClearShade();

@@ -1,7 +1,6 @@
 #include "core/popup/PopupCanvas.h"
 
 #include "core/popup/PopupBox.h"
-#include "platform/animation/Motion.h"
 #include "platform/system/Resources.h"
 
 namespace {
@@ -23,9 +22,6 @@ void PopupCanvas::Build(PopupCanvasType layer) {
     ui::Canvas(Host(), int(layer) * kOrdersPerLayer,
                {
                    ui::Solid({}).Bind(NoTouchImage).Fill().BlockInput().Hidden(),
-                   ui::Solid({}).Bind(LateNoTouchImage).Fill().BlockInput().Hidden().With([](GameObject& object) {
-                       Motion::FadeIn(object, Motion::kQuietSeconds);
-                   }),
                    ui::ButtonNode{outside}
                        .Bind(btPopupClose)
                        .Still()
@@ -34,10 +30,8 @@ void PopupCanvas::Build(PopupCanvasType layer) {
                });
 }
 
-void PopupCanvas::ShadeBehind(GameObject& popup, const PopupBoxBaseParam& param, bool late) {
-    GameObject& shade = param.isCloseToPopup ? btPopupClose->Host()
-                        : late               ? LateNoTouchImage->Host()
-                                             : NoTouchImage->Host();
+void PopupCanvas::ShadeBehind(GameObject& popup, const PopupBoxBaseParam& param) {
+    GameObject& shade = param.isCloseToPopup ? btPopupClose->Host() : NoTouchImage->Host();
     shade.Require<Image>().color = {0, 0, 0, param.isCloseToPopup ? param.CloseToAlpha : param.NoTouchAlpha};
     for (GameObject* other : Shades()) {
         if (other != &shade) other->SetActive(false);
@@ -52,6 +46,6 @@ void PopupCanvas::ClearShade() {
     for (GameObject* shade : Shades()) shade->SetActive(false);
 }
 
-std::array<GameObject*, 3> PopupCanvas::Shades() const {
-    return {&NoTouchImage->Host(), &LateNoTouchImage->Host(), &btPopupClose->Host()};
+std::array<GameObject*, 2> PopupCanvas::Shades() const {
+    return {&NoTouchImage->Host(), &btPopupClose->Host()};
 }

@@ -10,17 +10,15 @@ class PopupCanvas : public Component {
 public:
     static void RegisterTemplates();
 
-    // Puts the dimmer or the tap-outside area right behind the popup, as its record asks, and takes the others away. A
-    // late dimmer blocks touches at once and darkens only after `Motion::kQuietSeconds`.
-    void ShadeBehind(GameObject& popup, const PopupBoxBaseParam& param, bool late);
+    // Puts the dimmer or the tap-outside area right behind the popup, as its record asks, and takes the other away.
+    void ShadeBehind(GameObject& popup, const PopupBoxBaseParam& param);
     void ClearShade();
 
 private:
     void Build(PopupCanvasType layer);
-    // The dimmers and the tap-outside area, of which at most one shows.
-    std::array<GameObject*, 3> Shades() const;
+    // The dimmer and the tap-outside area, of which at most one shows.
+    std::array<GameObject*, 2> Shades() const;
 
     WIDGET(Image, NoTouchImage);
-    WIDGET(Image, LateNoTouchImage);
     WIDGET(Button, btPopupClose);
 };

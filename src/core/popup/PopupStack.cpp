@@ -59,7 +59,7 @@ Rect LayerRect(const GameObject& part) {
     return rect;
 }
 
-void PopupStack::Arrange(const std::vector<Shown>& shown) {
+std::vector<GameObject*> PopupStack::Arrange(const std::vector<Shown>& shown) {
     std::vector<Window> windows;
     std::vector<GameObject*> toasts;
     std::vector<ToastStack::Popup> popups;
@@ -75,7 +75,7 @@ void PopupStack::Arrange(const std::vector<Shown>& shown) {
     }
     CoverPeekingWindows(windows);
     TuckCoveredParts(windows);
-    toasts_.Place(toasts, popups, lastShaded != shown.rend());
+    return toasts_.Place(toasts, popups, lastShaded != shown.rend());
 }
 
 // A window's own frame is the one it had before it grew, in the layer's units. Each grows over the lower ones of other

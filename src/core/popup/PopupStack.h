@@ -21,8 +21,8 @@ public:
         bool shaded = false;
     };
 
-    // The popups from the bottom up, as they are drawn.
-    void Arrange(const std::vector<Shown>& shown);
+    // The popups from the bottom up, as they are drawn. Returns the toasts that must give way to newer ones.
+    [[nodiscard]] std::vector<GameObject*> Arrange(const std::vector<Shown>& shown);
 
 private:
     // A window and the popup that it belongs to, counted from the bottom.

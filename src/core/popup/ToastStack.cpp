@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "core/popup/PopupStack.h"
 #include "core/popup/dialogs/PopupBoxNotifiObjects.h"
@@ -75,12 +76,33 @@ void AddScene(std::vector<Obstacle>& obstacles, const Affine& fromScreen, int ra
     for (const Control* control : root.GetAllInChildren<Control>()) add(*control);
 }
 
+// Each toast from the oldest on at its first free place; false when one finds none. A single toast that finds none
+// still shows, at the top.
+bool PlaceEach(std::span<GameObject* const> toasts, Vec2 screen, std::vector<Obstacle> obstacles) {
+    for (GameObject* toast : toasts) {
+        PopupBoxNotifiObjects* notice = toast->Get<PopupBoxNotifiObjects>();
+        if (!notice) continue;
+        Box& panel = notice->Panel();
+        panel.LayOutNow();
+        const Vec2 size = panel.Size();
+        std::optional<Vec2> place;
+        // Covering nothing else, then only what is dimmed, then all but titles and toasts.
+        for (int rank = 2; rank >= 0 && !place; --rank) place = FreePlace(size, screen, obstacles, rank);
+        if (!place && toasts.size() > 1) return false;
+        const Vec2 origin = place.value_or(Vec2{(screen.x - size.x) / 2, kTop});
+        notice->PlaceAt(origin);
+        obstacles.push_back({{origin, size}, 0});
+    }
+    return true;
+}
+
 }  // namespace
 
-void ToastStack::Place(const std::vector<GameObject*>& toasts, const std::vector<Popup>& popups, bool sceneDimmed) {
+std::vector<GameObject*> ToastStack::Place(const std::vector<GameObject*>& toasts, const std::vector<Popup>& popups,
+                                           bool sceneDimmed) {
     std::vector<const GameObject*> seen(toasts.begin(), toasts.end());
     for (const Popup& popup : popups) seen.push_back(popup.root);
-    if (toasts.empty() || seen == seen_) return;
+    if (toasts.empty() || seen == seen_) return {};
     seen_ = std::move(seen);
 
     std::vector<Obstacle> obstacles;
@@ -98,17 +120,9 @@ void ToastStack::Place(const std::vector<GameObject*>& toasts, const std::vector
     AddScene(obstacles, first.ToScreen().Inverse(), sceneDimmed ? 2 : 1);
 
     const Vec2 screen = first.Size();
-    for (GameObject* toast : toasts) {
-        PopupBoxNotifiObjects* notice = toast->Get<PopupBoxNotifiObjects>();
-        if (!notice) continue;
-        Box& panel = notice->Panel();
-        panel.LayOutNow();
-        const Vec2 size = panel.Size();
-        std::optional<Vec2> place;
-        // Covering nothing else, then only what is dimmed, then all but titles and toasts.
-        for (int rank = 2; rank >= 0 && !place; --rank) place = FreePlace(size, screen, obstacles, rank);
-        const Vec2 origin = place.value_or(Vec2{(screen.x - size.x) / 2, kTop});
-        notice->PlaceAt(origin);
-        obstacles.push_back({{origin, size}, 0});
-    }
+    // More toasts than fit at once: the oldest give way, so that none covers another.
+    const std::span<GameObject* const> all(toasts);
+    size_t oldest = 0;
+    while (!PlaceEach(all.subspan(oldest), screen, obstacles) && oldest + 1 < toasts.size()) ++oldest;
+    return {toasts.begin(), toasts.begin() + std::ptrdiff_t(oldest)};
 }

@@ -11,8 +11,6 @@ public:
     void Close() override { ReleaseTime(); }
     void OnDestroy() override { ReleaseTime(); }
     void OnClose() { CloseSelf(); }
-    // A request that is answered at once shows neither spinner nor dimmer.
-    bool ShowsLate() const override { return true; }
 
 private:
     void ReleaseTime();

@@ -14,10 +14,25 @@ void PopupBoxNotifiObjects::Build() {
     Motion::PopIn(*toast.object);
 }
 
-// Real time: a loading popup stops game time, and a toast that waited for it would stay over the screens after it.
 void PopupBoxNotifiObjects::OnStart() {
-    Notice_Text->SetText(param->NotifiText);
-    AfterReal(param->waitTime, &PopupBoxNotifiObjects::CloseSelf);
+    waitSecond = 0;
+    ShowText(param->NotifiText, param->waitTime);
+}
+
+void PopupBoxNotifiObjects::ShowText(const std::string& text, int seconds) {
+    Notice_Text->SetText(text);
+    waitSecond += seconds;
+    if (!countdown_.IsRunning()) countdown_ = Run(CountDown());
+}
+
+// Seconds of game time: the toast stays while the game stands still, under a loading popup or a pause.
+Routine PopupBoxNotifiObjects::CountDown() {
+    while (waitSecond > 0) {
+        --waitSecond;
+        co_await Seconds(1);
+    }
+    waitSecond = 0;
+    CloseSelf();
 }
 
 void PopupBoxNotifiObjects::PlaceAt(Vec2 topLeft) const {
