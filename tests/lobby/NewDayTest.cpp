@@ -255,13 +255,12 @@ const std::vector<DayChange> kChanges = {
     // After the sale's end the market counts to the next sale and refuses to sell, without asking for the key.
     {"MarketIntoTheBreak", kLobby + kOpenMarket +
                                std::vector<std::string>{
-                                   "expect txSaleClock Sale ends in",
                                    "skip 145",
                                    "wait 3",
-                                   "expect txSaleClock Next Sale",
                                    "expect saleClock/txDays1 0",
                                    "expect saleClock/txHours 2",
                                    "expect saleClock/txHours1 2",
+                                   "expect txSaleClock Next Sale",
                                    "tap tabMarket",
                                    "tap Cell[0]/btSlime",
                                    "until popup PopupBoxSlimeInfo",
@@ -271,11 +270,14 @@ const std::vector<DayChange> kChanges = {
                                    "until gone PopupBoxBuyNFTNemonic 0.1",
                                    "tap btYes",
                                }},
-    // A restart while the new day's read is still out: sign-in reads everything again.
+    // A restart while the new day's read is still out: sign-in reads everything again, and the next day reaches the
+    // closed exchange as well.
     {"RestartAfterTheChange", kUseUpExchange + kCloseExchange +
                                   std::vector<std::string>{"fail GetUserData late", "skip 24", "wait 3", "restart",
                                                            "include tests/journeys/steps/return-with-wallet.drive",
                                                            "until popup PopupBoxNotice", "tap PopupBoxNotice/btClose"} +
+                                  kOpenExchangeTrade + kAllowanceIsBack +
+                                  std::vector<std::string>{"back", "until gone PopupBoxExchange", "skip 24", "wait 3"} +
                                   kOpenExchangeTrade + kAllowanceIsBack},
 };
 

@@ -24,8 +24,11 @@ void UserManager::ReadDayState(EDayState part) {
     PlayFabManager::Ins().ReadDayState(part, [self, part](bool success) {
         if (!self) return;
         if (!success) {
+            // Signed out meanwhile: the next sign-in reads everything.
             self->AfterReal(kRetrySeconds, [self, part] {
-                if (self) self->ReadDayState(part);
+                if (!self) return;
+                if (!PlayFabManager::IsClientLoggedIn()) return (void)self->dayReads_.erase(part);
+                self->ReadDayState(part);
             });
             return;
         }
