@@ -209,6 +209,30 @@ const std::vector<DayChange> kChanges = {
                                         "until gone PopupBoxLoading",
                                         "expect SS/txMoney 245",
                                     }},
+    // A training on its way keeps the choice covered until its result; the result then shows the new day's count.
+    {"TrainingOnItsWay", kLobby +
+                             std::vector<std::string>{
+                                 "airdrop 4",
+                                 "tap btMyRoom",
+                                 "until popup PopupBoxMyRoom",
+                                 "until gone PopupBoxLoading",
+                                 "tap btTraining",
+                                 "until popup PopupBoxMyRoomTraining",
+                                 "tap btTrainingStart0",
+                                 "until popup PopupBoxMyRoomTrainingSelect",
+                                 "tap GainSlimeContentParent/SlimeCard[0]",
+                                 "fail StartTraining late",
+                                 "tap PopupBoxMyRoomTrainingSelect/btTraining",
+                                 "skip 24",
+                                 "wait 3",
+                                 "until popup PopupBoxLoading 0.1",
+                                 "deliver",
+                                 "until popup PopupBoxMyRoomTrainingResult",
+                                 "tap btClose",
+                                 "until gone PopupBoxLoading",
+                                 "tap btTraining",
+                                 "expect txTrainingCount 0/3",
+                             }},
     // A screen closed while the new day's reads are on their way stays closed.
     {"ShopClosedMeanwhile", kLobby +
                                 std::vector<std::string>{
