@@ -17,9 +17,9 @@ std::vector<std::string> operator+(std::vector<std::string> lines, const std::ve
     return lines;
 }
 
-// Each script ends where nothing waits for an answer any more.
 class NewDay : public GameTest, public testing::WithParamInterface<DayChange> {};
 
+// Each row plays past the change and checks the screens on its way; afterwards nothing may hold the game.
 TEST_P(NewDay, EveryScreenShowsTheNewDay) {
     Play(GetParam().lines);
     Play({"wait 2", "settled"});
