@@ -11,6 +11,8 @@
 #include "platform/base/SubscriptionGroup.h"
 #include "records/Arena.h"
 
+enum class EDayState : int;
+
 // The game's one door to the backend. A request returns at once; on a later frame its answer is stored in
 // `UserManager` and its outcome published on a subject. A failure has shown its popup by the end of that frame.
 class PlayFabManager : public Singleton<PlayFabManager>, public BackendSubjects {
@@ -76,6 +78,9 @@ public:
     void GetShopBuyList();
     void GetTrainingList();
     void GetUserInfo();
+    // A read of the per-day state for its owner, `UserManager`. It stores what it reads and tells `done` alone: no
+    // popup, and nothing on the subjects that answer the player's own requests.
+    void ReadDayState(EDayState part, std::function<void(bool)> done);
     // An unreadable value leaves the old record.
     static void UserTitleDataSave(std::string_view key, std::string_view value);
     void SetLogData(const PLogUseData& pLogUseData);

@@ -54,9 +54,12 @@ void PopupBoxArenaLobby::OnStart() {
         keepArenaState_ = true;
         CloseSelf();
     });
-    // The seasons that the title data listed at sign-in run out in a long session. A new day may also start a season;
-    // the lobby's inventory read that follows it brings the arena state, and with it the season panel, again.
-    user.OnNewDay.Subscribe(this, &PopupBoxArenaLobby::ReadSeasons);
+    // The seasons that the title data listed at sign-in run out in a long session, and a new day may start one. The
+    // day's tickets come with the inventory.
+    user.OnDayStateRead.Subscribe(this, [this](EDayState part) {
+        if (part == EDayState::Inventory) UIReflash();
+        if (part == EDayState::Seasons) ReadArenaOfTheDay();
+    });
     if (!FindCurrentSeason(TitleTable<ArenaSeasonInfo>(), user.nowTime())) ReadSeasons();
     SetSa();
     inventoryAsked_ = true;
@@ -65,6 +68,18 @@ void PopupBoxArenaLobby::OnStart() {
 
 void PopupBoxArenaLobby::ReadSeasons() {
     PlayFabManager::Ins().GetTitleData(TitleData::KeyOf<ArenaSeasonInfo>());
+}
+
+// A new season may have begun: the panel shows the seasons as read, and the arena is read again once the party editor
+// has closed. That read lowers no cover, and a failure of it leaves the lobby open.
+void PopupBoxArenaLobby::ReadArenaOfTheDay() {
+    MySeasonRankDataSet();
+    arenaOfTheDay_ = true;
+    if (PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxArenaTeam)) {
+        Run(ReadArenaAfterEditor());
+    } else {
+        PlayFabManager::Ins().GetArenaInfoReq();
+    }
 }
 
 void PopupBoxArenaLobby::OnInventory(bool success) {
@@ -96,8 +111,12 @@ Routine PopupBoxArenaLobby::ReadArenaAfterEditor() {
 }
 
 void PopupBoxArenaLobby::OnArenaInfo(bool success) {
-    UserManager::Ins().LoadingSetActive(false);
-    if (!success) return OnClickClose();
+    const bool ofTheDay = std::exchange(arenaOfTheDay_, false);
+    if (!ofTheDay) UserManager::Ins().LoadingSetActive(false);
+    if (!success) {
+        if (!ofTheDay) OnClickClose();
+        return;
+    }
     // A later read, such as that of a new day, leaves the tab and the tutorial as the player has them.
     const bool reread = std::exchange(arenaShown_, true);
     const bool firstVisit = !UserManager::Ins().userInfo.isArenaTutorial;

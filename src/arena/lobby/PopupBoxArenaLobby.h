@@ -24,6 +24,7 @@ public:
     void UIReflash();
     void MySeasonRankDataSet();
     void ReadSeasons();
+    void ReadArenaOfTheDay();
     void ArenaEnemySet();
     void ArenaMyTeamSet();
 
@@ -100,6 +101,8 @@ private:
     bool arenaShown_ = false;
     // An arena read waits for the party editor to close.
     bool arenaReadWaits_ = false;
+    // The arena read on its way, or waiting for the editor, is that of a new day.
+    bool arenaOfTheDay_ = false;
     // Closed for a battle or the shop, which still need the arena's state.
     bool keepArenaState_ = false;
 };

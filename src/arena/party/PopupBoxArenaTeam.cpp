@@ -29,6 +29,10 @@ int LoanFee() {
 void PopupBoxArenaTeam::OnStart() {
     if (!TitleTable<ConstValue>().empty()) ticketMaxCount = TitleRow<ConstValue>().TicketMaxCount;
     Run(ticketCountCheck());
+    // A new day refills the tickets.
+    UserManager::Ins().OnDayStateRead.Subscribe(this, [this](EDayState part) {
+        if (part == EDayState::Inventory) Run(ticketCountCheck());
+    });
     ShowRentFee();
 
     PlayFabManager& client = PlayFabManager::Ins();

@@ -7,6 +7,9 @@
 NAMED_ENUM(EAppFlyerLog, login, retention, token_oritovemo, token_vemotoori, token_slimestonetoori,
            token_vemotoslimestone, ads, purchasing_first, purchasing, round, playtime);
 
+// The parts of the player's state that the backend starts again on a new day.
+NAMED_ENUM(EDayState, UserInfo, Inventory, Quests, ShopList, SaleWindow, Seasons, Roulette, Expedition, Training);
+
 struct UIPopupBoxDailyQuest;
 
 // The signed-in player and the client's own situation. The backend client writes it and every screen reads it.
@@ -76,8 +79,12 @@ public:
     // Starts the periodic checks, in place of those of an earlier login.
     void ServerCour();
     // The backend's UTC date has moved on since the last check: whatever it counts for a day starts again with the
-    // next request. Screens that show such a count read it again.
+    // next request. A screen that shows a count of its own reads it again.
     Subject<> OnNewDay;
+    // The owner of the per-day state: on a new day it reads each part again, whatever screen is open, and tries a
+    // failed read again after a pause until it succeeds. Each part is published here once read, and screens redraw
+    // from this news; these reads raise no cover and answer on none of the subjects of the player's own requests.
+    Subject<EDayState> OnDayStateRead;
     // Does nothing unless the player has been kicked.
     void OnUserKickPopup();
 
@@ -106,8 +113,14 @@ private:
     void CheckKick();
     void CheckNotices();
     Routine PlayTimeCour();
+    void ReadDayStateAgain();
+    void ReadDayState(EDayState part);
 
     std::vector<Task> periodicChecks_;
     DateTime backendDay_;
+    // The new days seen in this session, and for each part whose read is on its way or waits to be tried again, the
+    // new day that it was sent for.
+    int newDays_ = 0;
+    std::map<EDayState, int> dayReads_;
     EPatchType patchType_ = EPatchType::Internal;
 };

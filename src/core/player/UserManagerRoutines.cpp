@@ -52,6 +52,7 @@ void UserManager::ServerCour() {
         const DateTime today = nowTime().Date();
         if (today == backendDay_) return;
         backendDay_ = today;
+        ReadDayStateAgain();
         OnNewDay.Publish();
     };
     for (const Task& check : periodicChecks_) check.Stop();

@@ -145,11 +145,9 @@ void PopupBoxExchange::OnStart() {
     backend.OnGetSlimeStoneExchangeCountAck.Subscribe(this,
                                                       [this](int total) { totalExchangeSlimeStoneCount = total; });
     backend.GetExchangeCountReq();
-    // The backend starts the day's counts again with the first request of a new day.
-    user.OnNewDay.Subscribe(this, [] {
-        PlayFabManager::Ins().GetUserInfo();
-        PlayFabManager::Ins().GetExchangeCountReq();
-    });
+    // The backend starts the day's totals again with the first request of a new day; the player's own count comes
+    // with the player's info, which is read again whatever screen is open.
+    user.OnNewDay.Subscribe(this, [] { PlayFabManager::Ins().GetExchangeCountReq(); });
 
     ShowCoolDown();
     if (user.IsWalletLinked()) {

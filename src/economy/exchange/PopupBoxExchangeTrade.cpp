@@ -125,11 +125,16 @@ void PopupBoxExchangeTrade::OnStart() {
     backend.OnGetSlimeStoneExchangeCountAck.Subscribe(this, [this](int total) {
         if (param->changeType == SlimeStoneToToken) OnTotal(total);
     });
-    // The count used today comes with the player's info, which the exchange reads again on a new day.
-    backend.OnGetUserInfo.Subscribe(this, [this](bool success) {
-        if (!success) return;
+    // The count used today comes with the player's info, which is read again on a new day.
+    const auto showAllowance = [this] {
         if (param->changeType == OriToToken) ShowAllowanceLeft();
         UIChangeButtonReflash();
+    };
+    backend.OnGetUserInfo.Subscribe(this, [showAllowance](bool success) {
+        if (success) showAllowance();
+    });
+    UserManager::Ins().OnDayStateRead.Subscribe(this, [showAllowance](EDayState part) {
+        if (part == EDayState::UserInfo) showAllowance();
     });
     UIChangeButtonReflash();
 }

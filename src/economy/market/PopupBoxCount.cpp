@@ -32,9 +32,11 @@ void PopupBoxCount::Build() {
         .OnClose(this, &PopupBoxCount::OnClickClose);
 }
 
-// The time left is read again on the backend's new day, and the count starts over from the answer.
+// The time left is read again on the backend's new day, and the count starts over from it.
 void PopupBoxCount::OnStart() {
-    UserManager::Ins().OnNewDay.Subscribe(this, [] { PlayFabManager::Ins().GetNFTExchangeReq(); });
+    UserManager::Ins().OnDayStateRead.Subscribe(this, [this](EDayState part) {
+        if (part == EDayState::SaleWindow) Restart();
+    });
     PlayFabManager::Ins().OnGetNFTExchangeAck.Subscribe(this, [this](bool success) {
         if (success) Restart();
     });

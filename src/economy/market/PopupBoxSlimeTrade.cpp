@@ -21,8 +21,10 @@ void PopupBoxSlimeTrade::OnStart() {
     PlayFabManager& backend = PlayFabManager::Ins();
     WalletManager& wallet = WalletManager::Ins();
     OnSaleWindow(true);
-    // The sale window is read again on the backend's new day; the clocks start over from the answer.
-    UserManager::Ins().OnNewDay.Subscribe(this, [] { PlayFabManager::Ins().GetNFTExchangeReq(); });
+    // The sale window is read again on the backend's new day; the clocks start over from it.
+    UserManager::Ins().OnDayStateRead.Subscribe(this, [this](EDayState part) {
+        if (part == EDayState::SaleWindow) OnSaleWindow(true);
+    });
     backend.OnGetNFTExchangeAck.Subscribe(this, &PopupBoxSlimeTrade::OnSaleWindow);
     GetSellList();
     // After a failed read the balance is unknown until the refresh button reads it again.
@@ -49,9 +51,17 @@ void PopupBoxSlimeTrade::OnStart() {
 }
 
 // The lobby opens the market only while a sale runs. A sale that ran out earlier in this session must not refuse the
-// purchases of this one.
+// purchases of this one; in the break before the next sale the market refuses them and counts to its opening.
 void PopupBoxSlimeTrade::OnSaleWindow(bool success) {
-    if (success && UserManager::Ins().sellTimeLeft > TimeSpan()) UserManager::Ins().sellTimeCheck = true;
+    if (!success) return;
+    UserManager& user = UserManager::Ins();
+    const bool inBreak = user.timeLeft > TimeSpan();
+    if (inBreak) {
+        user.sellTimeCheck = false;
+    } else if (user.sellTimeLeft > TimeSpan()) {
+        user.sellTimeCheck = true;
+    }
+    txSaleClock->SetText(inBreak ? Str::MarketNextSaleTitle : Str::MarketSaleEndsIn);
 }
 
 void PopupBoxSlimeTrade::Close() {

@@ -69,6 +69,7 @@ private:
     WIDGET(Dropdown, DDmarket);
     WIDGET(Label, txVemotoken);
     WIDGET(Label, txOnSale);
+    WIDGET(Label, txSaleClock);
     WIDGET(SaleCountdown, saleClock);
     WIDGET(GameObject, FilterParent);
     WIDGET(GameObject, SlimeLayoutGroup);

@@ -35,9 +35,10 @@ void PopupBoxSlimeTrade::Build() {
                                           .Name("btRefresh")
                                           .OnClick(this, &PopupBoxSlimeTrade::OnClickGetTokenBalance)})
                                  .Gap(10);
-    const ui::Node clock = ui::Row({ui::Icon("UI/Icon/Clock", 52), ui::Label(Str::MarketSaleEndsIn).FontSize(30),
-                                    ui::View<SaleCountdown>(true).Bind(saleClock)})
-                               .Gap(14);
+    const ui::Node clock =
+        ui::Row({ui::Icon("UI/Icon/Clock", 52), ui::Label(txSaleClock, Str::MarketSaleEndsIn).FontSize(30),
+                 ui::View<SaleCountdown>(true).Bind(saleClock)})
+            .Gap(14);
     const ui::Node panels = ui::Stack({
                                           BuildDashboard().Bind(objDashboard).Fill(),
                                           BuildLimited().Bind(objLimited).Fill(),

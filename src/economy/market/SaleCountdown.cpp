@@ -36,11 +36,16 @@ void SaleCountdown::OnCreate() {
     PlayFabManager::Ins().OnGetNFTExchangeAck.Subscribe(this, [this](bool success) {
         if (success) Restart();
     });
+    UserManager::Ins().OnDayStateRead.Subscribe(this, [this](EDayState part) {
+        if (part == EDayState::SaleWindow) Restart();
+    });
 }
 
 void SaleCountdown::Restart() {
+    const UserManager& user = UserManager::Ins();
     timer = 0;
-    timeCheck = UserManager::Ins().sellTimeLeft;
+    inBreak_ = user.timeLeft > TimeSpan();
+    timeCheck = inBreak_ ? user.timeLeft : user.sellTimeLeft;
     TimeUpdate();
 }
 
@@ -67,6 +72,6 @@ void SaleCountdown::OnFrame() {
     const int seconds = int(timer);
     timeCheck = timeCheck - TimeSpan::FromSeconds(seconds);
     TimeUpdate();
-    if (keepsPlayerState_) user.sellTimeLeft = timeCheck;
+    if (keepsPlayerState_ && !inBreak_) user.sellTimeLeft = timeCheck;
     timer -= float(seconds);
 }

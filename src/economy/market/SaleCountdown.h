@@ -3,9 +3,9 @@
 #include "platform/base/DateTime.h"
 #include "platform/ui/Kit.h"
 
-// The time left in the sale window as days, hours and minutes, two digits each, on dark tiles. The count moves once a
-// minute of game time, so it stands still under a loading popup; when it runs out the sale counts as over. A fresh read
-// of the sale window starts it over.
+// The time left in the sale window as days, hours and minutes, two digits each, on dark tiles; in the break between
+// two sales, the time until the next one opens. The count moves once a minute of game time, so it stands still under a
+// loading popup; when it runs out the sale counts as over. A fresh read of the sale window starts it over.
 class SaleCountdown : public Component {
 public:
     // The market keeps the player's copy of the time left up to date; cards only read it.
@@ -27,6 +27,7 @@ private:
     bool keepsPlayerState_;
     float digitHeight_;
     bool compact_;
+    bool inBreak_ = false;
     TimeSpan timeCheck;
     float timer = 0;
     WIDGET(Label, txDays);

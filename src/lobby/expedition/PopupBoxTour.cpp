@@ -4,6 +4,7 @@
 #include "backend/TitleData.h"
 #include "core/player/UserManager.h"
 #include "core/popup/Dialogs.h"
+#include "core/popup/PopupBox.h"
 #include "core/popup/params/PopupBoxProbabilityInfoParam.h"
 #include "core/strings/JsonManager.h"
 #include "core/wallet/WalletManager.h"
@@ -111,6 +112,18 @@ void PopupBoxTour::OnStart() {
         PlayFabManager::Ins().GetUserInventory();
     });
     slimeStones->onSettled.Subscribe(this, &PopupBoxTour::ButtonOnOff);
+    // The new day's finds show unless a voyage is under way; its end reads them again.
+    user.OnDayStateRead.Subscribe(this, [this](EDayState part) {
+        const PopupBox& popups = PopupBox::Ins();
+        if (part != EDayState::Expedition || popups.IsOpen(PopupBoxType::PopupBoxLoading) ||
+            popups.IsOpen(PopupBoxType::PopupBoxTourAni) || popups.IsOpen(PopupBoxType::PopupBoxTourResult)) {
+            return;
+        }
+        const UserManager& user = UserManager::Ins();
+        objNoWinner->SetActive(false);
+        txTodaySlimeStone->SetText(FormatNumber(int64_t(user.tourInfo.TodaySSDistribute)));
+        scriptScroll->UpdateList(user.tourWinnerInfo.tourWinnerDataList);
+    });
     ButtonOnOff(0);
     backend.GetUserInventory();
 }

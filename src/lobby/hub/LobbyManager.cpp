@@ -88,11 +88,9 @@ void LobbyManager::SubscribeToServices() {
 
     GFirebase::Ins().OnCustomLinkingAppCenter.Subscribe(this, OnEmailSignIn);
     UserManager::Ins().OnClickWalletConnect.Subscribe(this, &LobbyManager::RuvovWalletCheck);
-    // A new day refills the tickets and starts the quests again. The screens over the lobby that show what the
-    // inventory holds read their own counts again when its answer comes.
-    UserManager::Ins().OnNewDay.Subscribe(this, [] {
-        PlayFabManager::Ins().DailyQuestReq(UserManager::Ins().questIdList());
-        PlayFabManager::Ins().GetUserInventory();
+    // A new day refills the tickets; the quests' dot follows their read by itself.
+    UserManager::Ins().OnDayStateRead.Subscribe(this, [this](EDayState part) {
+        if (part == EDayState::Inventory) OnInventory();
     });
     whenTrue(UserManager::Ins().OnSelectMap, [this] { OfferStart(Bind(this, &LobbyManager::RequestStart)); });
 }

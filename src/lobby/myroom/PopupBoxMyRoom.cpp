@@ -72,8 +72,6 @@ void PopupBoxMyRoom::OnStart() {
     backend.OnGetSlimeInfoAck.Subscribe(this, &PopupBoxMyRoom::OnSlimeInfo);
     Dialogs::SetLoading(popupBoxLoading, true, PopupCanvasType::Popup_Top);
     backend.TrainingSetting();
-    // The day's count of trainings starts again with a new day.
-    user.OnNewDay.Subscribe(this, [] { PlayFabManager::Ins().TrainingSetting(); });
 }
 
 void PopupBoxMyRoom::SetView() {

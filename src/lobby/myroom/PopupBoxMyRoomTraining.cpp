@@ -57,6 +57,10 @@ void PopupBoxMyRoomTraining::Build() {
 void PopupBoxMyRoomTraining::OnStart() {
     PlayFabManager& backend = PlayFabManager::Ins();
     backend.OnTrainingSettingAck.Subscribe(this, [this] { ShowCount(); });
+    // The day's count of trainings starts again with a new day.
+    UserManager::Ins().OnDayStateRead.Subscribe(this, [this](EDayState part) {
+        if (part == EDayState::Training) ShowCount();
+    });
     backend.OnTrainingRewardAck.Subscribe(this, [this] { CloseSelf(); });
     ShowCount();
     const int unlocked = UserManager::Ins().enabletraininginfo.Type;

@@ -78,11 +78,8 @@ void PopupBoxDailyQuest::OnStart() {
             txRewardOri->SetText(std::to_string(reward->RewardValue));
         }
     }
+    // The rows stay as they were filled here while the popup is open, after a claim and on a new day alike.
     PlayFabManager::Ins().OnDailyQuestRewardAck.Subscribe(this, &PopupBoxDailyQuest::OnRewardAnswer);
-    // The quests come again after a claim and on a new day, which the lobby asks for.
-    PlayFabManager::Ins().OnDailyQuestAck.Subscribe(this, [this](bool success) {
-        if (success) DailyQuestCheck();
-    });
 }
 
 void PopupBoxDailyQuest::DailyQuestCheck() {
@@ -94,7 +91,7 @@ void PopupBoxDailyQuest::DailyQuestCheck() {
         user.DailyQuestCheck(row, quest);
         row.progress->SetValue(float(quest.count) / float(std::max(row.goal, 1)));
         row.txProgress->SetText(Format("{0}/{1}", quest.count, row.goal));
-        if (quest.status == EQuestStatus::FINISH) row.btClaim->SetText(Str::DailyQuestClaimed);
+        row.btClaim->SetText(quest.status == EQuestStatus::FINISH ? Str::DailyQuestClaimed : Str::DailyQuestClaim);
     }
     user.MarkQuestsSeen();
     user.LoadingSetActive(false);

@@ -112,6 +112,13 @@ void PopupBoxRoulette::OnStart() {
     user.OnClickRoulette.Subscribe(this, &PopupBoxRoulette::OnSpent);
     backend.OnGetRouletteInfoAck.Subscribe(this, &PopupBoxRoulette::OnRouletteInfo);
     Counter(ECurrency::OR)->onSettled.Subscribe(this, &PopupBoxRoulette::ButtonOnOff);
+    // The new day's winners show unless a spin is under way; its end reads them again.
+    user.OnDayStateRead.Subscribe(this, [this](EDayState part) {
+        const UserManager& user = UserManager::Ins();
+        if (part != EDayState::Roulette || !user.rouletteButtonClickCheck || roulette->IsSpinning()) return;
+        objNoWinner->SetActive(false);
+        winnerListScrollView->UpdateList(user.rouletteWinnerInfo.rouletteWinnerDataList);
+    });
 
     RouletteSpinFee = TitleTable<ConstValue>().at(0).RouletteSpinFee;
     for (RouletteButtonInfo& info : SpinButtonList) {

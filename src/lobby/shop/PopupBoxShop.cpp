@@ -79,8 +79,11 @@ void PopupBoxShop::OnStart() {
     backend.OnGetInventoryInfo.Subscribe(this, [this](bool success) {
         if (success) _OnUIReflash();
     });
-    // The day's limits start again with a new day.
-    user.OnNewDay.Subscribe(this, [] { PlayFabManager::Ins().GetShopBuyList(); });
+    // The day's limits and the tickets start again with a new day.
+    user.OnDayStateRead.Subscribe(this, [this](EDayState part) {
+        if (part == EDayState::ShopList) OnClickTab(currentTab);
+        if (part == EDayState::Inventory) _OnUIReflash();
+    });
     backend.OnGetShopBuyList.Subscribe(this, [this](bool success) {
         if (success) OnClickTab(currentTab);
     });
