@@ -91,7 +91,7 @@ bool HasHiddenCharacter(std::string_view name) {
     for (int32_t at = 0; at < int32_t(name.size());) {
         UChar32 c = 0;
         const bool isFirst = at == 0;
-        U8_NEXT(name.data(), at, int32_t(name.size()), c);
+        U8_NEXT(name.data(), at, int32_t(name.size()), c);  // NOLINT(bugprone-inc-dec-in-conditions): a library macro
         if (c < 0 || (U_GET_GC_MASK(c) & kHidden) != 0 || u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
             std::ranges::find(kBlankGlyphs, c) != kBlankGlyphs.end()) {
             return true;
