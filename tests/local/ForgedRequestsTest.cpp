@@ -572,6 +572,22 @@ const std::vector<Forgery>& Forgeries() {
         Cloud("BannedWordInFullWidth", NickNameCreate, {{"NickName", "ｇａｍｅｍａｓｔｅｒ"}}, kBadNickname),
         Cloud("OthersNameInFullWidth", NickNameCreate, {{"NickName", "ＶＩＣＴＩＭ"}}, kNicknameTaken),
         Cloud("OthersNameInRomanNumeral", NickNameCreate, {{"NickName", "\u2164ictim"}}, kNicknameTaken),
+        // Names that show blank or without a letter, and names or banned words in letters that look alike.
+        Cloud("BrailleBlankAfterOthersName", NickNameCreate, {{"NickName", "Victim\u2800"}}, kBadNickname),
+        Cloud("OnlyBrailleBlanks", NickNameCreate, {{"NickName", "\u2800\u2800\u2800"}}, kBadNickname),
+        Cloud("OnlyNullNoteheads", NickNameCreate, {{"NickName", "\U0001D159\U0001D159"}}, kBadNickname),
+        Cloud("OnlyGapHieroglyphs", NickNameCreate, {{"NickName", "\U00013441\U00013442"}}, kBadNickname),
+        Cloud("FillerInOthersName", NickNameCreate, {{"NickName", "Vic\u3164tim"}}, kBadNickname),
+        Cloud("VariationSelectorAfterOthersName", NickNameCreate, {{"NickName", "Victim\uFE0F"}}, kBadNickname),
+        Cloud("OnlyMarks", NickNameCreate, {{"NickName", "\u0301\u0301\u0301"}}, kBadNickname),
+        Cloud("MarkBeforeAnyLetter", NickNameCreate, {{"NickName", "\u0E34Victim"}}, kBadNickname),
+        Cloud("NoLetterOrNumber", NickNameCreate, {{"NickName", "__"}}, kBadNickname),
+        Cloud("OthersNameInCyrillic", NickNameCreate, {{"NickName", "V\u0456\u0441t\u0456m"}}, kNicknameTaken),
+        Cloud("OthersNameInCyrillicCapitals", NickNameCreate, {{"NickName", "VI\u0421TI\u041C"}}, kNicknameTaken),
+        Cloud("BannedWordInCyrillic", NickNameCreate, {{"NickName", "g\u0430memaster"}}, kBadNickname),
+        Cloud("BannedWordInCyrillicCapital", NickNameCreate, {{"NickName", "\u0412ITCH"}}, kBadNickname),
+        Cloud("BannedWordWithCapitalIForL", NickNameCreate, {{"NickName", "HitIer"}}, kBadNickname),
+        Cloud("BannedWordWithRnForM", NickNameCreate, {{"NickName", "xgarnernaster"}}, kBadNickname),
     };
     return rows;
 }
