@@ -270,16 +270,17 @@ struct Holding : PopupBoxBase {
     bool TakeBackKey() override { return true; }
 };
 
-// Only the popup that the key would close may keep it: one that the key may not close is passed over unasked.
-TEST_F(Popups, TheBackKeyAsksOnlyThePopupThatItWouldClose) {
+// A popup that keeps the key stops it there, whether the key may close it or not; the key passes over a fixed popup
+// that does not.
+TEST_F(Popups, TheBackKeyStopsAtAPopupThatKeepsIt) {
     RegisterPopup<Holding>(PopupBoxMineOpen);
     Ask("below");
     popups.Show(PopupBoxMineOpen, MakeParam(PopupCanvasType::Popup_Top));
     popups.FocosClose();
-    EXPECT_THAT(outcomes, ElementsAre("below no"));
     popups.Show(PopupBoxMineOpen, MakeParam(PopupCanvasType::Popup_Top, true));
     popups.FocosClose();
-    EXPECT_THAT(popups.OpenTypes(), ElementsAre(PopupBoxMineOpen, PopupBoxMineOpen));
+    EXPECT_THAT(outcomes, IsEmpty());
+    EXPECT_THAT(popups.OpenTypes(), ElementsAre(PopupBoxYesNo, PopupBoxMineOpen, PopupBoxMineOpen));
 }
 
 // The loading popup darkens what lies behind it at once. A toast over it wants no shade of its own and leaves that

@@ -1,6 +1,7 @@
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
 #include "core/popup/PopupBox.h"
+#include "core/strings/JsonManager.h"
 #include "driver/Finder.h"
 #include "lobby/expedition/PopupBoxTourAni.h"
 #include "lobby/roulette/DrawRules.h"
@@ -11,6 +12,7 @@
 #include "local/backend/Player.h"
 #include "platform/base/Lists.h"
 #include "platform/graphics/Screen.h"
+#include "platform/system/Preferences.h"
 #include "platform/system/Resources.h"
 #include "platform/system/Services.h"
 #include "platform/ui/Image.h"
@@ -150,6 +152,23 @@ TEST_F(Draws, TheTestToolsSpinTenAndSailWithoutSending) {
           "until popup PopupBoxTourResult 8", "tap PopupBoxTourResult/btOk", "until gone PopupBoxLoading", "wait 1",
           "expect SS/txMoney " + std::to_string(stones)});
     EXPECT_EQ(UserManager::Ins().GetVirualCurrencyByType(ECurrency::SS), stones);
+}
+
+// A test tool that spends is never taken for the paid button beside it: in every language its caption says that it is
+// a test and differs from each paid button's.
+TEST_F(Draws, TheTestToolsSayThatTheyAreTests) {
+    OpenRoulette();
+    const auto caption = [](const std::string& button) { return Finder::TextOf(*Finder::Find(button).at(0)).value(); };
+    EXPECT_EQ(caption("btSpinTenTest"), Tr(Str::RouletteSpinTenTest));
+    EXPECT_NE(caption("btSpinTenTest"), caption("btSpinTen"));
+    for (const EnumMember& language : EnumMembers<ESystemLanguge>()) {
+        Preferences::SetInt("ESystemLanguge", language.value);
+        const std::string test = Tr(Str::RouletteSpinTenTest);
+        EXPECT_TRUE(test.starts_with(Tr(Str::DrawTestTool))) << language.name << ": " << test;
+        EXPECT_NE(test, Tr(Str::RouletteSpinTen));
+        EXPECT_NE(test, Tr(Str::RouletteSpinOnce));
+    }
+    Preferences::SetInt("ESystemLanguge", int(ESystemLanguge::EN));
 }
 
 // The older form of the odds, which a screen may place, lists the roulette's whatever it was opened with.

@@ -183,8 +183,10 @@ TEST_F(Lobby, NewsOfferOnlyTheLinksThatOpenAndSurviveABrokenBody) {
     PlayFabManager::Ins().OnReadTitleNews.Publish({
         {.Body = R"json({"contents": "one\\ntwo", "link1": "javascript:alert(1)", "link2": " https://example.org/a ",
                      "link3": "file:///etc/passwd", "link4": "intent://scan#Intent;end", "link5": "mailto:a@example.org"})json"},
-        {.Body = R"({"link1": "", "link2": "\tHTTP://example.org/b", "link3": "example.org", "link4": "https:x"})"},
+        {.Body = R"({"link1": "", "link2": "\tHTTP://example.org/b", "link3": "example.org", "link4": "https:x",
+                     "link5": "\u00a0https://example.org/c\u3000"})"},
         {.Body = "{broken"},
+        {.Body = R"({"contents": "hostless", "link1": "https://", "link2": "http://a b", "link3": "http:///x"})"},
     });
     const auto shownLinks = [] {
         std::vector<std::string> shown;
@@ -194,11 +196,15 @@ TEST_F(Lobby, NewsOfferOnlyTheLinksThatOpenAndSurviveABrokenBody) {
     Play({"expect txBody one\\ntwo"});
     EXPECT_THAT(shownLinks(), ElementsAre("https://example.org/a"));
     Play({"tap btLink", "opened https://example.org/a", "tap btList[1]"});
-    EXPECT_THAT(shownLinks(), ElementsAre("HTTP://example.org/b"));
-    Play({"tap btLink", "opened HTTP://example.org/b"});
-    EXPECT_THAT(Application::OpenedUrls(), ElementsAre("https://example.org/a", "HTTP://example.org/b"));
+    EXPECT_THAT(shownLinks(), ElementsAre("HTTP://example.org/b", "https://example.org/c"));
+    Play({"tap btLink", "opened HTTP://example.org/b", "tap btLink[1]", "opened https://example.org/c"});
+    EXPECT_THAT(Application::OpenedUrls(),
+                ElementsAre("https://example.org/a", "HTTP://example.org/b", "https://example.org/c"));
     // A body that cannot be read shows no links, rather than those of the notice before.
     Play({"tap btList[2]", "expect txBody", "until hidden btLink 0"});
+    // Nor does an address without a host or with a blank in it.
+    Play({"tap btList[3]", "expect txBody hostless"});
+    EXPECT_THAT(shownLinks(), testing::IsEmpty());
 }
 
 TEST_F(Lobby, PushSwitchesAreStoredWhenTheSettingsClose) {

@@ -276,4 +276,41 @@ TEST_F(LinkedRoom, OnlyTheUnlockedTrainingCanBeStarted) {
     EXPECT_THAT(open, testing::ElementsAre(true, false, false));
 }
 
+// A popup that its opener waits for keeps the back key from closing that opener under it: a result stays with its
+// screen until its OK, and a tool or a selection closes itself. Each row presses the key once where its steps end.
+TEST_F(LinkedRoom, TheBackKeyNeverClosesTheScreenThatAPopupOverItWaitsFor) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> steps;
+        std::vector<PopupBoxType> openAfterBack;
+    };
+    const std::vector<Row> rows = {
+        {"training selection",
+         {"airdrop 4", "tap btMyRoom", "until popup PopupBoxMyRoom", "until gone PopupBoxLoading", "tap btTraining",
+          "tap btTrainingStart0", "until popup PopupBoxMyRoomTrainingSelect"},
+         {PopupBoxMyRoom, PopupBoxMyRoomTraining}},
+        {"training result",
+         {"tap btTrainingStart0", "until popup PopupBoxMyRoomTrainingSelect", "tap GainSlimeContentParent/SlimeCard[0]",
+          "tap PopupBoxMyRoomTrainingSelect/btTraining", "until popup PopupBoxMyRoomTrainingResult",
+          "until gone PopupBoxLoading"},
+         {PopupBoxMyRoom, PopupBoxMyRoomTrainingResult}},
+        {"my room after the result", {"tap PopupBoxMyRoomTrainingResult/btClose"}, {}},
+        {"roulette's spin tool",
+         {"tap btEventMenu", "tap btRoulette", "until gone PopupBoxLoading", "tap btRewardTest",
+          "until popup PopupBoxRouletteTest"},
+         {PopupBoxRoulette}},
+        {"roulette", {}, {}},
+        {"voyage",
+         {"tap btTour", "until gone PopupBoxLoading", "tap btStartOnce", "tap btYes", "until popup PopupBoxTourAni"},
+         {PopupBoxTour, PopupBoxTourAni}},
+        {"finds of the voyage", {"until popup PopupBoxTourResult 12"}, {PopupBoxTour, PopupBoxTourResult}},
+        {"expedition after its finds", {"tap PopupBoxTourResult/btOk", "until gone PopupBoxLoading"}, {}},
+    };
+    for (const Row& row : rows) {
+        Play(row.steps);
+        Play({"back", "wait 0.3"});
+        EXPECT_EQ(Popups(), row.openAfterBack) << row.name;
+    }
+}
+
 }  // namespace

@@ -118,4 +118,53 @@ TEST(Strings, SurviveInvalidUtf8AndBrokenEscapes) {
     EXPECT_EQ(UrlUnescape(UrlEscape("a=1&b=é") + "%zz%4"), "a=1&b=é%zz%4");
 }
 
+// Blanks of any script go from both ends, but not from within, and a broken byte stays.
+TEST(Strings, TrimTakesBlanksOfEveryScript) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" \t a b \r\n", "a b"},  {"\u00a0https://example.org\u00a0", "https://example.org"},
+        {"\u3000x\u2003", "x"},   {"\u00a0\u3000 ", ""},
+        {"a\u00a0b", "a\u00a0b"}, {"\xff ", "\xff"},
+    };
+    for (const auto& [text, trimmed] : cases) EXPECT_EQ(Trim(text), trimmed) << text;
+}
+
+// A web address is one that a browser opens: http or https, a host, at most a port, and no blank or control
+// character anywhere.
+TEST(Strings, AWebAddressHasAHostAndNoBlanks) {
+    for (const char* url : {"https://example.org", "HTTP://example.org/b", "https://example.org:8080/a?b=c#d",
+                            "http://user@example.org", "https://example.org.", "https://[2001:db8::1]:443/",
+                            "https://例え.jp/パス", "http://a?x=1", "https://my_host-1.example.org/#top"}) {
+        EXPECT_TRUE(IsWebAddress(url)) << url;
+    }
+    for (const char* url : {"https://",
+                            "http://",
+                            "http:///path",
+                            "https://?q",
+                            "https://#x",
+                            "http://:80",
+                            "http://a b",
+                            "https://example.org/a b",
+                            "https://exa\tmple.org",
+                            "https://a.org\u00a0",
+                            "https://a.org/\u3000x",
+                            "https://a.org/\x01",
+                            "https://a\xff.org",
+                            "https:x",
+                            "https:/example.org",
+                            "http://a..b",
+                            "http://.a",
+                            "http://a:port",
+                            "http://a:99999",
+                            "http://a:",
+                            "http://[]/",
+                            "http://[x]/",
+                            "http://a%20b",
+                            "ftp://a.org",
+                            "example.org",
+                            "javascript:alert(1)",
+                            ""}) {
+        EXPECT_FALSE(IsWebAddress(url)) << url;
+    }
+}
+
 }  // namespace

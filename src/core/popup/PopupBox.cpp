@@ -67,11 +67,12 @@ void PopupBox::AllClose() {
 
 void PopupBox::FocosClose() {
     if (IsOpen(PopupBoxType::PopupBoxLoading)) return Log::Info("Loading Popup Active. BackKey Stop");
-    // A popup that the back key may not close is passed over, to an older one that it may.
+    // A popup that the back key may not close is passed over, to an older one that it may, unless it takes the key:
+    // a result or a tool whose opener waits for it keeps the key from closing that opener under it.
     for (auto entry = activePopupboxs.rbegin(); entry != activePopupboxs.rend(); ++entry) {
-        if (!entry->activeObject || !entry->popupBoxParam->isCloseToPopup) continue;
+        if (!entry->activeObject) continue;
         if (PopupBoxBase* screen = entry->activeObject->Get<PopupBoxBase>(); screen && screen->TakeBackKey()) return;
-        return Close(entry->activeObject);
+        if (entry->popupBoxParam->isCloseToPopup) return Close(entry->activeObject);
     }
 }
 

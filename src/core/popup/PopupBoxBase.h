@@ -11,8 +11,9 @@ public:
     virtual void CopyFrom(const PopupParam& /*record*/) {}
     // The manager calls this once, first thing on every way of closing. Outcomes are reported from here.
     virtual void Close() {}
-    // The back key, before the manager closes this popup: true when the popup has used the key itself, to close a
-    // panel over its content or to let a draw or an effect that is under way finish.
+    // The back key, before the manager closes this popup or passes over it: true when the popup has used the key
+    // itself, to close a panel over its content, to let a draw or an effect that is under way finish, or to keep the
+    // screen that waits for its outcome from closing under it.
     virtual bool TakeBackKey() { return false; }
 
     // Asks the manager to close this popup; a popup never destroys itself.

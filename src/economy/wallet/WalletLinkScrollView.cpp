@@ -1,6 +1,7 @@
 #include "economy/wallet/WalletLinkScrollView.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "platform/system/Application.h"
 #include "strings/Wallet.h"
 
@@ -20,15 +21,11 @@ void UIWalletLink::Build() {
 
 void UIWalletLink::InitData(const WalletLink& info) {
     txName->SetPlainText(info.Title);
-    URL = info.URL;
+    URL = Trim(info.URL);
 }
 
 bool UIWalletLink::IsWebAddress(const std::string& url) {
-    const auto scheme = url.find("://");
-    if (scheme == std::string::npos || scheme + 3 == url.size()) return false;
-    std::string name = url.substr(0, scheme);
-    for (char& letter : name) letter = char(std::tolower(static_cast<unsigned char>(letter)));
-    return (name == "http" || name == "https") && url.find_first_of(" \t\r\n") == std::string::npos;
+    return ::IsWebAddress(url);
 }
 
 void UIWalletLink::OnClickJoinLink() const {

@@ -12,6 +12,8 @@ public:
 
     void Build() override;
     void OnStart() override;
+    // The voyage ends by itself or by its skip button, and the expedition screen waits under it for the result.
+    bool TakeBackKey() override { return true; }
 
     void OnClickClose();
     int AnimationRank() const { return anim->GetInt("Rank"); }

@@ -18,6 +18,8 @@ public:
 
     void Build() override;
     void OnStart() override;
+    // The finds of a training stay over my room until their OK.
+    bool TakeBackKey() override { return true; }
 
 private:
     struct TrainingResultObj {

@@ -20,6 +20,11 @@ class PopupBoxMyRoomTrainingSelect : public PopupWith<PopupBoxMyRoomTrainingSele
 public:
     void Build() override;
     void OnStart() override;
+    // The back key goes back to the training popup under the selection, as the close button does.
+    bool TakeBackKey() override {
+        CloseSelf();
+        return true;
+    }
 
     void AddTraining(const ArenaSlimeInfo& data);
     void RemoveTraining(const ArenaSlimeInfo& data);

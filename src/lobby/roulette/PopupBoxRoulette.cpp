@@ -57,7 +57,7 @@ ui::Node PopupBoxRoulette::BuildSide() {
                          ui::Row(counters).Gap(24),
                          ui::Row(buttons).Gap(24),
                          // The tools of the test builds.
-                         ui::Row({ui::Button(btSpinTenTest, Str::RouletteSpinTen)
+                         ui::Row({ui::Button(btSpinTenTest, Str::RouletteSpinTenTest)
                                       .Small()
                                       .Muted()
                                       .OnClick(this, &PopupBoxRoulette::OnClickConfirm),

@@ -7,6 +7,11 @@
 class PopupBoxRouletteTest : public PopupBoxBase {
 public:
     void Build() override;
+    // The back key closes the tool, not the roulette under it that shows the spins it sends.
+    bool TakeBackKey() override {
+        CloseSelf();
+        return true;
+    }
 
 private:
     void OnClickConfirm();

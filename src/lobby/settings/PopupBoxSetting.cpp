@@ -93,7 +93,8 @@ void PopupBoxSetting::OnClickPercent() {
 
 void PopupBoxSetting::OpenLink(std::string ConstValue::* link) {
     const std::vector<ConstValue>& rows = TitleTable<ConstValue>();
-    if (!rows.empty() && IsWebAddress(rows.front().*link)) Application::OpenUrl(rows.front().*link);
+    const std::string address = rows.empty() ? "" : std::string(Trim(rows.front().*link));
+    if (IsWebAddress(address)) Application::OpenUrl(address);
 }
 
 void PopupBoxSetting::OnClickSendMail() {

@@ -1,5 +1,7 @@
 #include "platform/base/Strings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -24,11 +26,24 @@ bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
+// Blanks of every script count, the no-break space and the ideographic space among them.
 std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    int32_t start = 0, end = int32_t(text.size());
+    while (start < end) {
+        int32_t next = start;
+        UChar32 c = 0;
+        U8_NEXT(text.data(), next, end, c);  // NOLINT(bugprone-inc-dec-in-conditions): a library macro
+        if (c < 0 || !u_isUWhiteSpace(c)) break;
+        start = next;
+    }
+    while (end > start) {
+        int32_t previous = end;
+        UChar32 c = 0;
+        U8_PREV(text.data(), start, previous, c);  // NOLINT(bugprone-inc-dec-in-conditions): a library macro
+        if (c < 0 || !u_isUWhiteSpace(c)) break;
+        end = previous;
+    }
+    return text.substr(start, end - start);
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {
@@ -134,7 +149,56 @@ std::string UrlUnescape(std::string_view text) {
     return plain;
 }
 
+namespace {
+
+bool IsPort(std::string_view port) {
+    const bool digits = std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; });
+    const std::optional<int> number = digits && port.size() <= 5 ? ParseInt(port) : std::nullopt;
+    return number && *number <= 65535;
+}
+
+// Labels of letters, digits, '-' and '_', or of other scripts' letters, between dots; one dot may end it.
+bool IsHostName(std::string_view host) {
+    if (host.ends_with('.')) host.remove_suffix(1);
+    if (host.empty()) return false;
+    for (const std::string& label : Split(host, '.')) {
+        const bool fits = std::ranges::all_of(
+            label, [](char c) { return uint8_t(c) >= 0x80 || std::isalnum(uint8_t(c)) || c == '-' || c == '_'; });
+        if (label.empty() || !fits) return false;
+    }
+    return true;
+}
+
+bool IsHostAndPort(std::string_view authority) {
+    if (const size_t user = authority.rfind('@'); user != std::string_view::npos) authority.remove_prefix(user + 1);
+    std::string_view host = authority, port;
+    if (authority.starts_with('[')) {
+        const size_t close = authority.find(']');
+        if (close == std::string_view::npos || close == 1) return false;
+        host = authority.substr(1, close - 1);
+        if (!std::ranges::all_of(host, [](char c) { return std::isxdigit(uint8_t(c)) || c == ':' || c == '.'; }))
+            return false;
+        const std::string_view rest = authority.substr(close + 1);
+        if (rest.empty()) return true;
+        if (!rest.starts_with(':')) return false;
+        return IsPort(rest.substr(1));
+    }
+    if (const size_t colon = authority.rfind(':'); colon != std::string_view::npos) {
+        host = authority.substr(0, colon);
+        port = authority.substr(colon + 1);
+        if (!IsPort(port)) return false;
+    }
+    return IsHostName(host);
+}
+
+}  // namespace
+
 bool IsWebAddress(std::string_view url) {
     const std::string scheme = ToLower(url.substr(0, 8));
-    return scheme.starts_with("http://") || scheme.starts_with("https://");
+    const size_t start = scheme.starts_with("https://") ? 8 : scheme.starts_with("http://") ? 7 : 0;
+    if (start == 0) return false;
+    for (const char32_t c : DecodeUtf8(url)) {
+        if (c == 0xFFFD || u_iscntrl(UChar32(c)) || u_isUWhiteSpace(UChar32(c))) return false;
+    }
+    return IsHostAndPort(url.substr(start, url.find_first_of("/?#", start) - start));
 }
