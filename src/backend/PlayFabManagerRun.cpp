@@ -65,8 +65,9 @@ void PlayFabManager::GameEndReq(int round, int playTimeSecond, const InGameBonus
                   [](bool) {});
 }
 
-// `settled` is false only while the report is held: it was lost on its way again, or refused by a server code after
-// a lost one, which gives it up, since its popup would go with the start's scene change.
+// `settled` is false when the report is lost on its way again, and stays held; and when a held one is refused by a
+// server code, which gives it up, but fails the start that sent it this once, since the refusal's popup would go with
+// the start's scene change.
 void PlayFabManager::SendRunReport(Json::Object parameters, std::function<void(bool settled)> then) {
     UserManager& user = UserManager::Ins();
     heldRunReport_ = parameters;

@@ -259,6 +259,8 @@ struct ReportCase {
     std::string name;
     std::vector<ReportTry> tries;
     bool paid;
+    // The report left with is paid at the next start.
+    bool held = false;
 };
 
 void PrintTo(const ReportCase& row, std::ostream* out) {
@@ -301,11 +303,12 @@ TEST_P(FailedReport, IsToldAndNeverTrapsThePlayer) {
     EXPECT_EQ(paid, GetParam().paid ? shown : "x0");
     EXPECT_EQ(user.userInfo.bestRound, GetParam().paid ? round : 0);
     if (GetParam().tries.back().press != "back") return;
-    // The held report goes before the next start, which would replace its run on the backend.
+    // A held report goes before the next start, which would replace its run on the backend.
     Play(
         {"tap btGameStart", "tap PopupBoxMapselect/btYes", "tap PopupBoxVideo/btCancel", "until scene Game", "wait 1"});
-    EXPECT_EQ(Format("x{0:#,##0}", user.GetVirualCurrencyByType(ECurrency::OR) - before), shown);
-    EXPECT_EQ(user.userInfo.bestRound, round);
+    EXPECT_EQ(Format("x{0:#,##0}", user.GetVirualCurrencyByType(ECurrency::OR) - before),
+              GetParam().held ? shown : "x0");
+    EXPECT_EQ(user.userInfo.bestRound, GetParam().held ? round : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -322,7 +325,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"main", "transport", "result"},
                     {"main", "transport", "result"},
                     {"back", "", "lobby"}},
-                   false}),
+                   false,
+                   true},
+        ReportCase{"ARefusalThenTheBackKey", {{"main", "code 402", "result"}, {"back", "", "lobby"}}, false}),
     [](const testing::TestParamInfo<ReportCase>& info) { return info.param.name; });
 
 TEST_F(Run, ARefusedReviveDoesNotGoAheadAndABoughtOneIsReported) {
