@@ -261,6 +261,8 @@ struct ReportCase {
     bool paid;
     // The report left with is paid at the next start.
     bool held = false;
+    // A failure injected into the first start from the lobby; a second start follows it.
+    std::string atStart;
 };
 
 void PrintTo(const ReportCase& row, std::ostream* out) {
@@ -303,9 +305,20 @@ TEST_P(FailedReport, IsToldAndNeverTrapsThePlayer) {
     EXPECT_EQ(paid, GetParam().paid ? shown : "x0");
     EXPECT_EQ(user.userInfo.bestRound, GetParam().paid ? round : 0);
     if (GetParam().tries.back().press != "back") return;
-    // A held report goes before the next start, which would replace its run on the backend.
-    Play(
-        {"tap btGameStart", "tap PopupBoxMapselect/btYes", "tap PopupBoxVideo/btCancel", "until scene Game", "wait 1"});
+    // A held report goes before the next start, which would replace its run on the backend; lost again, it stays held
+    // and that start fails.
+    const std::vector<std::string> start = {"tap btGameStart", "tap PopupBoxMapselect/btYes",
+                                            "tap PopupBoxVideo/btCancel"};
+    if (!GetParam().atStart.empty()) {
+        Play({"fail GameEnd " + GetParam().atStart});
+        Play(start);
+        Play({"until popup PopupBoxYes", "tap PopupBoxYes/btYes", "until gone PopupBoxYes", "wait 1"});
+        EXPECT_EQ(Scenes::ActiveName(), "Lobby");
+        EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::IsEmpty()) << "the failed start leaves the lobby usable";
+        EXPECT_EQ(user.GetVirualCurrencyByType(ECurrency::OR), before);
+    }
+    Play(start);
+    Play({"until scene Game", "wait 1"});
     EXPECT_EQ(Format("x{0:#,##0}", user.GetVirualCurrencyByType(ECurrency::OR) - before),
               GetParam().held ? shown : "x0");
     EXPECT_EQ(user.userInfo.bestRound, GetParam().held ? round : 0);
@@ -327,6 +340,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"back", "", "lobby"}},
                    false,
                    true},
+        ReportCase{"ALossThenTheBackKeyAndALossAtTheStart",
+                   {{"main", "transport", "result"}, {"back", "", "lobby"}},
+                   false,
+                   true,
+                   "transport"},
         ReportCase{"ARefusalThenTheBackKey", {{"main", "code 402", "result"}, {"back", "", "lobby"}}, false}),
     [](const testing::TestParamInfo<ReportCase>& info) { return info.param.name; });
 
