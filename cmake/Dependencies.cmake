@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
-pkg_check_modules(Text REQUIRED IMPORTED_TARGET SDL2_ttf icu-uc fontconfig)
+pkg_check_modules(Text REQUIRED IMPORTED_TARGET SDL2_ttf icu-uc icu-i18n fontconfig)
 find_package(cxxopts REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)

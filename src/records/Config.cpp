@@ -18,6 +18,12 @@ DateTime ParseTableDate(std::string_view text) {
     return DateTime::Parse(text).value_or(LongAgo());
 }
 
+bool IsKickTime(const std::vector<ManageData>& schedule, DateTime now) {
+    if (schedule.empty()) return false;
+    const DateTime time = now.AddHours(kScheduleOffsetHours);
+    return schedule.front().userKickTimeStart() <= time && time <= schedule.front().userKickTimeEnd();
+}
+
 const std::string& NotifiData::Text(ESystemLanguge language) const {
     return Column(language, {&NotifiEN, &NotifiID, &NotifiHI, &NotifiCHS, &NotifiCHT, &NotifiTH});
 }

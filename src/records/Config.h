@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/base/Record.h"
 #include "platform/base/StringId.h"
@@ -46,6 +47,10 @@ struct ManageData {
     DateTime userKickTimeStart() const { return ParseTableDate(UserKickTimeStart); }
     DateTime userKickTimeEnd() const { return ParseTableDate(UserKickTimeEnd); }
 };
+
+// Whether players are being sent out of the game at that moment (UTC): inside the first row's kick window, both ends
+// included. The game and the backend both hold to it.
+bool IsKickTime(const std::vector<ManageData>& schedule, DateTime now);
 
 struct NotifiData {
     std::string NotifiTime;

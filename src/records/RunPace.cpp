@@ -70,8 +70,13 @@ double LeastSecondsToRound(const InfiniteMode& mode, const std::vector<InfiniteM
 }
 
 double LeastSecondsToReport(const InfiniteMode& mode, const std::vector<InfiniteModeRound>& rows, int round,
-                            int firstRound) {
-    return std::max(LeastSecondsToRound(mode, rows, round, firstRound) - AtTopSpeed(kClockTickSeconds), 0.0);
+                            int firstRound, bool inKickTime) {
+    const double tick = AtTopSpeed(kClockTickSeconds);
+    if (inKickTime) return std::max(LeastSecondsToRound(mode, rows, round, firstRound) - tick, 0.0);
+    // No round before the first one ends a run.
+    const int lost = std::max({round, firstRound, 1});
+    return kFirstCountdownTicks * tick + LeastSecondsToRound(mode, rows, lost, firstRound) +
+           Pace{mode, rows}.FullTime(lost);
 }
 
 double LeastSecondsToLose(const InfiniteMode& mode, const std::vector<InfiniteModeRound>& rows, int firstRound) {
@@ -87,5 +92,5 @@ double LeastSecondsToLose(const InfiniteMode& mode, const std::vector<InfiniteMo
         }
         start += pace.Span(round);
     }
-    return std::max(earliest, 0.0);
+    return kFirstCountdownTicks * AtTopSpeed(kClockTickSeconds) + std::max(earliest, 0.0);
 }

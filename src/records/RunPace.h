@@ -18,17 +18,20 @@ const InfiniteModeRound* FindRoundRow(const std::vector<InfiniteModeRound>& rows
 // The half seconds that the monster of this index waits at the gate.
 int StartSteps(float spawnSeconds, int index);
 
-// The least real seconds from a run's start to the start of that round, for a run whose first round is `firstRound`
-// (a kick start skips the rounds before it). Each round is played at the top speed, where every wait of w game seconds
-// is divided by the speed and then passes the speed times as fast, and ends the moment its last monster has stepped
-// through the gate and the next tick of the clock comes. The first countdown counts for nothing, since a kick starts
-// the first round at once.
+// Ticks of the round clock before a run's first round.
+inline constexpr int kFirstCountdownTicks = 6;
+
+// The least real seconds from the end of the first countdown to the start of that round, for a run whose first round
+// is `firstRound` (a kick start skips the rounds before it). Each round is played at the top speed, where every wait of
+// w game seconds is divided by the speed and then passes the speed times as fast, and ends the moment its last monster
+// has stepped through the gate and the next tick of the clock comes.
 double LeastSecondsToRound(const InfiniteMode& mode, const std::vector<InfiniteModeRound>& rows, int round,
                            int firstRound = 1);
-// The least real seconds in which a run can report that round: a kick also ends the one pause between rounds that it
-// comes in at once, which saves up to a tick of the clock.
+// The least real seconds in which a run can report that round. A run ends when its lives go at a round's time-out, so
+// it waits for the first countdown, the rounds before and that round's full time. Only a kick ends a run sooner: it
+// starts the first round at once, ends a round the moment it starts and cuts the pause it comes in short by up to a
+// tick, so while players are being kicked (`inKickTime`) a round may be reported from its start, less that tick.
 double LeastSecondsToReport(const InfiniteMode& mode, const std::vector<InfiniteModeRound>& rows, int round,
-                            int firstRound = 1);
-// The least real seconds before a run can be lost. Lives go only at a round's time-out, so this is the earliest end of
-// a round's full time.
+                            int firstRound, bool inKickTime);
+// The least real seconds before a run can be lost without a kick: the earliest end of a round's full time.
 double LeastSecondsToLose(const InfiniteMode& mode, const std::vector<InfiniteModeRound>& rows, int firstRound = 1);

@@ -304,7 +304,7 @@ TEST_F(ArenaBattleTest, AKnockOutIsReportedOnceAndASurrenderWithinTwoSecondsOfIt
     EXPECT_EQ(data.myPartyInfo.ArenaSlimeInfos[0].battleData->endHP, 100000);
 }
 
-TEST_F(ArenaBattleTest, AKnockOutWithinTwoSecondsOfASurrenderStands) {
+TEST_F(ArenaBattleTest, ASurrenderThatNoKnockOutFollowsStands) {
     Start({Slime(1, 100000, 3, 0, 5000)}, {Slime(2, 300)});
     battle->surrenderLock = 0;
     battle->Surrender();

@@ -8,18 +8,22 @@
 #include "battle/run/InfiniteModeManager.h"
 #include "battle/slimes/PercentHelper.h"
 #include "battle/slimes/TowerObject.h"
+#include "core/player/UserManager.h"
 #include "core/popup/Dialogs.h"
+#include "core/scenes/LoadManager.h"
 #include "core/strings/JsonManager.h"
 #include "driver/FieldMoves.h"
 #include "driver/Finder.h"
 #include "driver/StackCheck.h"
 #include "local/backend/LocalBackend.h"
+#include "local/backend/Player.h"
 #include "platform/scene/Scenes.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/Services.h"
 #include "records/RunPace.h"
 #include "strings/Battle.h"
 #include "strings/Common.h"
+#include "strings/RunScreens.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -510,9 +514,13 @@ class OneRoundRow : public Run {
 protected:
     OneRoundRow() : Run("restart --title-data tests/journeys/title-data/one-round-row") {}
 };
-class NoRoundRows : public Run {
+// Without rows a run would never end, so the backend does not start one.
+class NoRoundRows : public GameTest {
 protected:
-    NoRoundRows() : Run("restart --title-data tests/journeys/title-data/no-round-rows") {}
+    NoRoundRows() {
+        Play({"restart --title-data tests/journeys/title-data/no-round-rows",
+              "include tests/journeys/steps/lobby.drive", "include tests/journeys/steps/tutorial.drive"});
+    }
 };
 
 TEST_F(OneRoundRow, ABossRoundPastTheTableTakesItsOnlyRow) {
@@ -522,12 +530,24 @@ TEST_F(OneRoundRow, ABossRoundPastTheTableTakesItsOnlyRow) {
     EXPECT_TRUE(Manager().monsterObjects.front()->IsBoss());
 }
 
-TEST_F(NoRoundRows, EveryRoundIsAnEmptyOneThatPasses) {
-    const int mark = Log::LineCount();
-    Play({"wait 20"});
-    EXPECT_GE(CurrentRun().Round, 3);
-    EXPECT_GE(TimesLogged("Round Json None", mark), 2);
-    EXPECT_FALSE(Manager().isGameOver);
+TEST_F(NoRoundRows, ARunDoesNotStartAndTheLobbyTellsWhy) {
+    const auto backendTickets = [] {
+        int tickets = -1;
+        dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([&](local::Context& context) {
+            tickets = local::Player(context, UserManager::Ins().userNumber).Uses(TicketItemId());
+        });
+        return tickets;
+    };
+    const int tickets = backendTickets();
+    Play({"tap btGameStart", "tap PopupBoxMapselect/btYes", "tap PopupBoxVideo/btCancel", "until popup PopupBoxYes"});
+    EXPECT_EQ(Finder::TextOf(*Finder::Find("PopupBoxYes/desc").at(0)),
+              Tr(Str::RunModeUnavailable) + "\n(Error code : 406)");
+    Play({"tap PopupBoxYes/btYes", "wait 1"});
+    EXPECT_EQ(LoadManager::nextScene, SceneType::Lobby);
+    EXPECT_EQ(backendTickets(), tickets);
+    EXPECT_EQ(UserManager::Ins().TicketCount(), tickets);
+    // The lobby stays usable: the map select opens again.
+    Play({"tap btGameStart", "until popup PopupBoxMapselect"});
 }
 
 // The last ten seconds of a round tick aloud with the clock's picture playing; the warning shows at no time of it.

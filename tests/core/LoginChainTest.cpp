@@ -3,6 +3,7 @@
 #include "core/identity/AppleAuthorizer.h"
 #include "core/login/LoginRules.h"
 #include "core/player/UserManager.h"
+#include "core/popup/PopupBox.h"
 #include "core/strings/JsonManager.h"
 #include "driver/Finder.h"
 #include "platform/base/Format.h"
@@ -46,7 +47,10 @@ TEST_F(LoginChain, TheVersionGateEndsTheChainAtAForcedUpdateOrAClosedServer) {
           "tap btAuthGoogle", "tap btMochi", "until popup PopupBoxYes", "tap PopupBoxYes/btYes", "wait 0.5"});
     EXPECT_TRUE(Shows("btRetry"));
 
-    Play({"fail CenterServer code 3", "tap btRetry", "until popup PopupBoxYesNo"});
+    // The gate's own refusal is shown first, and the question only once it is answered.
+    Play({"fail CenterServer code 3", "tap btRetry", "until popup PopupBoxYes", "wait 1"});
+    EXPECT_FALSE(PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxYesNo));
+    Play({"tap PopupBoxYes/btYes", "until popup PopupBoxYesNo"});
     EXPECT_EQ(TextOf("PopupBoxYesNo/desc"), Tr(Str::ServerMaintenance));
     EXPECT_FALSE(Shows("btRetry"));
     Play({"tap PopupBoxYesNo/btYes"});

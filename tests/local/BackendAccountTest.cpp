@@ -159,6 +159,38 @@ TEST_F(BackendAccount, ANameOfEachLanguageIsTakenOnceInEveryFormThatReadsAlike) 
     }
 }
 
+// A few real names of each language, all taken side by side, with their vowel signs, marks and ideographs; then
+// names that show as one of them in letters of another script, in another case or in a look-alike letter, and names
+// that show blank or without a letter.
+TEST_F(BackendAccount, HonestNamesStandSideBySideAndNoneThatLooksLikeThemOrShowsBlank) {
+    const char* honest[] = {"Bloop",  "Amelia", "William", "Oliver", "Ivan",   "Lily",  "Dewi", "Budi",
+                            "Siti",   "Wayan",  "Rahmat",  "Putri",  "प्रिया",  "राहुल",  "अमित", "अंजलि",
+                            "आदित्य",  "कृष्ण",    "लक्ष्मी",   "ณัฐวุฒิ",   "สมชาย",  "ดา",    "ตา",   "คา",
+                            "ซี",      "ชี",      "แดง",     "มาลี",    "李娜",   "王伟",  "张伟", "刘洋",
+                            "王一博", "陳美玲", "王偉",    "劉洋",   "林志玲", "周杰倫"};
+    for (const char* name : honest) {
+        EXPECT_EQ(SignIn(std::string("honest ") + name).Call(NickNameCreate, {{"NickName", name}}).code, 0) << name;
+    }
+    struct Case {
+        const char* name;
+        int code;
+    };
+    const Case others[] = {
+        {"\u0412l\u043E\u043Ep", kNicknameTaken},                        // Cyrillic В and о
+        {"BIoop", kNicknameTaken},                                       // a capital I for the l
+        {"BL00P", kNicknameTaken},                                       // zeros for the O
+        {"\u0905\u093E\u0926\u093F\u0924\u094D\u092F", kNicknameTaken},  // आदित्य as अ and the vowel sign
+        {"\u0E40\u0E40\u0E14\u0E07", kNicknameTaken},                    // แดง with two sara e
+        {"\u738B\u30FC\u535A", kNicknameTaken},                          // 王一博 with the katakana long mark
+        {"Bloop\u2800", kBadNickname},
+        {"\u0E31\u0E14\u0E32", kBadNickname},  // a Thai vowel sign before any letter
+        {"\u2661\u2661", kBadNickname},
+    };
+    for (const auto& [name, code] : others) {
+        EXPECT_EQ(SignIn(std::string("other ") + name).Call(NickNameCreate, {{"NickName", name}}).code, code) << name;
+    }
+}
+
 // A title whose names were matched by lower case only, with a name taken in full width.
 TEST_F(BackendAccount, NamesTakenBeforeAreMatchedInTheNameFormToo) {
     TestClient& first = SignIn();
@@ -170,6 +202,22 @@ TEST_F(BackendAccount, NamesTakenBeforeAreMatchedInTheNameFormToo) {
     });
     TestClient& second = SignIn("second");
     EXPECT_EQ(second.Call(NickNameCreate, {{"NickName", "Bloop"}}).code, kNicknameTaken);
+    EXPECT_EQ(second.Call(NickNameCreate, {{"NickName", "Blob"}}).code, 0);
+}
+
+// A title whose names were matched in their folded form only, with a name taken in Cyrillic capitals.
+TEST_F(BackendAccount, NamesTakenBeforeAreMatchedInWhatTheyLookLike) {
+    TestClient& first = SignIn();
+    ASSERT_EQ(first.Call(NickNameCreate, {{"NickName", "\u0412l\u043E\u043Ep"}}).code, 0);
+    first.Edit([&](Context& title, Player&) {
+        title.db.ExecuteScript(R"(
+            DELETE FROM nickname_looks;
+            DELETE FROM seeds WHERE name = 'nicknames match in what they look like')");
+        title.db.Execute("UPDATE nicknames SET form = ?", "\u0432l\u043E\u043Ep");
+    });
+    TestClient& second = SignIn("second");
+    EXPECT_EQ(second.Call(NickNameCreate, {{"NickName", "Bloop"}}).code, kNicknameTaken);
+    EXPECT_EQ(second.Call(NickNameCreate, {{"NickName", "BIoop"}}).code, kNicknameTaken);
     EXPECT_EQ(second.Call(NickNameCreate, {{"NickName", "Blob"}}).code, 0);
 }
 

@@ -31,7 +31,7 @@ constexpr int kAnswered = 0;
 constexpr int kBadNickname = 100, kNicknameTaken = 101, kBadWalletId = 110, kOtherWalletLinked = 111,
               kWalletNotApproved = 112;
 constexpr int kNothingStaked = 211, kNotOnSale = 301, kAlreadySold = 302, kNoOpenRun = 400, kTooFast = 402;
-constexpr int kFindsBeyondGrant = 403, kReviveNotPaid = 404, kNoVideo = 40;
+constexpr int kFindsBeyondGrant = 403, kReviveNotPaid = 404, kNoRounds = 406, kNoVideo = 40, kReviveShopId = 23;
 constexpr int kBuffFeeChanged = 512, kOpponentGone = 522, kNoBattle = 523, kLogGone = 524, kOutOfTime = 525,
               kImpossibleReport = 526;
 constexpr int kNotForSale = 600, kNoPayment = 602, kPaymentUsed = 603, kNoSuchMail = 610, kQuestNotComplete = 700,
@@ -73,7 +73,9 @@ struct Forgery {
     // The server code or the operation's error; `kAnswered` for a request that may be answered.
     int code = kAnswered;
     // What the forger does honestly first.
-    std::function<void(TestClient&, const World&)> prepare;
+    std::function<void(TestClient&, World&)> prepare;
+    // Title tables that the title holds when the request comes, by name.
+    std::vector<std::pair<std::string, std::string>> tables;
     // The request may end the sender's own account, so only the rows that do not name the sender count.
     bool endsOwnAccount = false;
 };
@@ -140,9 +142,22 @@ Forgery EndingOwnAccount(Forgery row) {
     return row;
 }
 
-Forgery Prepared(Forgery row, std::function<void(TestClient&, const World&)> prepare) {
+Forgery Prepared(Forgery row, std::function<void(TestClient&, World&)> prepare) {
     row.prepare = std::move(prepare);
     return row;
+}
+
+// Sent while the title holds that table.
+template <class T>
+Forgery WithTable(Forgery row, const std::vector<T>& rows) {
+    row.tables.emplace_back(T::kRecordName, ToJsonText(rows));
+    return row;
+}
+
+// Sent while players are being kicked, which lasts the whole century.
+Forgery InKickTime(Forgery row) {
+    return WithTable(std::move(row), std::vector<ManageData>{{.UserKickTimeStart = "2000-01-01 00:00:00",
+                                                              .UserKickTimeEnd = "2099-12-31"}});
 }
 
 // A battle against the offered opponent, that many seconds ago.
@@ -195,6 +210,22 @@ Parameters Finds(const InGameBonusReward& run, int round, int mineFinds, int mon
         if (name == "monsterOriCount") value = std::to_string(monsterFinds);
     }
     return parameters;
+}
+
+// A run that the forger starts the moment before the request, and its revive bought after an hour.
+std::function<void(TestClient&, World&)> FreshRun(bool kickStart, double seconds = 0) {
+    return [=](TestClient& me, World& world) {
+        if (kickStart) me.Grant("mineslot.5");
+        const Reply start = me.Call(GameStart, Start({.kickStart = kickStart}));
+        EXPECT_EQ(start.code, 0);
+        world.openRun = start.Get<InGameBonusReward>("InGameBonusReward");
+        Time::SkipDate(TimeSpan::FromSeconds(seconds));
+    };
+}
+void RevivePaid(TestClient& me, World&) {
+    me.SetBalance(ECurrency::SA, 100);
+    Time::SkipDate(TimeSpan::FromHours(1));
+    EXPECT_EQ(me.Call(BuyItemCurrency, {{"ShopUID", kReviveShopId}}).code, 0);
 }
 
 Parameters BuffFee(const char* parameter, Json currency, Json fee) {
@@ -267,9 +298,36 @@ const std::vector<Forgery>& Forgeries() {
         Cloud("MonsterFindsBeyondRoundOne", GameEnd, [](W w) { return Finds(w.openRun, 1, 0, 4 * 12 + 1); },
               kFindsBeyondGrant),
 
+        // A run ends at a round's time-out, after the first countdown and that round's whole time; only a kick ends it
+        // sooner, and only while players are being kicked.
+        Prepared(Cloud("RoundOneAtItsStart", GameEnd, [](W w) { return End(w.openRun, "1"); }, kTooFast),
+                 FreshRun(false)),
+        Prepared(Cloud("RoundTwoInTwoSeconds", GameEnd, [](W w) { return End(w.openRun, "2"); }, kTooFast),
+                 FreshRun(false, 2)),
+        Prepared(Cloud("KickStartedRoundAtItsStart", GameEnd, [](W w) { return End(w.openRun, "16"); }, kTooFast),
+                 FreshRun(true)),
+        Prepared(Cloud("KickStartedRoundBeforeItsFirst", GameEnd, [](W w) { return End(w.openRun, "15"); }, kTooFast),
+                 FreshRun(true)),
+        WithTable(Cloud("NoRounds", GameStart, Start(), kNoRounds), std::vector<InfiniteModeRound>{}),
+
         Cloud("EmptyParameters", GameResurrect, Parameters{}, kReviveNotPaid),
         Cloud("Unpaid", GameResurrect, {{"InGameData", "{}"}, {"isResurrect", "True"}, {"Version", kVersion}},
               kReviveNotPaid),
+        // A kicked player cannot play on, so the revive is neither sold nor played.
+        InKickTime(Prepared(Cloud("ReviveInKickTime", BuyItemCurrency, {{"ShopUID", kReviveShopId}},
+                                  kUnderMaintenance.number),
+                            [](TestClient& me, World&) {
+                                me.SetBalance(ECurrency::SA, 100);
+                                Time::SkipDate(TimeSpan::FromHours(1));
+                            })),
+        InKickTime(Prepared(Cloud("PaidInKickTime", GameResurrect,
+                                  {{"InGameData", R"({"Round": 10, "ResurrectRound": 11})"}, {"isResurrect", "True"}},
+                                  kUnderMaintenance.number),
+                            RevivePaid)),
+        Prepared(Cloud("HugeRound", GameResurrect,
+                       {{"InGameData", ToJsonText(Json(Parameters{{"Round", kHuge}}))}, {"isResurrect", "True"}},
+                       kBadRequest.number),
+                 RevivePaid),
 
         // The shop, the mail and the quests. The forger has 2 sapphires.
         Cloud("NoSuchRow", BuyItemCurrency, {{"ShopUID", 999}}, kNotForSale),
@@ -572,6 +630,22 @@ const std::vector<Forgery>& Forgeries() {
         Cloud("BannedWordInFullWidth", NickNameCreate, {{"NickName", "ｇａｍｅｍａｓｔｅｒ"}}, kBadNickname),
         Cloud("OthersNameInFullWidth", NickNameCreate, {{"NickName", "ＶＩＣＴＩＭ"}}, kNicknameTaken),
         Cloud("OthersNameInRomanNumeral", NickNameCreate, {{"NickName", "\u2164ictim"}}, kNicknameTaken),
+        // Names that show blank or without a letter, and names or banned words in letters that look alike.
+        Cloud("BrailleBlankAfterOthersName", NickNameCreate, {{"NickName", "Victim\u2800"}}, kBadNickname),
+        Cloud("OnlyBrailleBlanks", NickNameCreate, {{"NickName", "\u2800\u2800\u2800"}}, kBadNickname),
+        Cloud("OnlyNullNoteheads", NickNameCreate, {{"NickName", "\U0001D159\U0001D159"}}, kBadNickname),
+        Cloud("OnlyGapHieroglyphs", NickNameCreate, {{"NickName", "\U00013441\U00013442"}}, kBadNickname),
+        Cloud("FillerInOthersName", NickNameCreate, {{"NickName", "Vic\u3164tim"}}, kBadNickname),
+        Cloud("VariationSelectorAfterOthersName", NickNameCreate, {{"NickName", "Victim\uFE0F"}}, kBadNickname),
+        Cloud("OnlyMarks", NickNameCreate, {{"NickName", "\u0301\u0301\u0301"}}, kBadNickname),
+        Cloud("MarkBeforeAnyLetter", NickNameCreate, {{"NickName", "\u0E34Victim"}}, kBadNickname),
+        Cloud("NoLetterOrNumber", NickNameCreate, {{"NickName", "__"}}, kBadNickname),
+        Cloud("OthersNameInCyrillic", NickNameCreate, {{"NickName", "V\u0456\u0441t\u0456m"}}, kNicknameTaken),
+        Cloud("OthersNameInCyrillicCapitals", NickNameCreate, {{"NickName", "VI\u0421TI\u041C"}}, kNicknameTaken),
+        Cloud("BannedWordInCyrillic", NickNameCreate, {{"NickName", "g\u0430memaster"}}, kBadNickname),
+        Cloud("BannedWordInCyrillicCapital", NickNameCreate, {{"NickName", "\u0412ITCH"}}, kBadNickname),
+        Cloud("BannedWordWithCapitalIForL", NickNameCreate, {{"NickName", "HitIer"}}, kBadNickname),
+        Cloud("BannedWordWithRnForM", NickNameCreate, {{"NickName", "xgarnernaster"}}, kBadNickname),
     };
     return rows;
 }
@@ -705,8 +779,12 @@ protected:
         world.smallReceipt = Pay(me, "qv.sapphire100");
 
         world.paidRun = StartRun(me);
+        // Lost at the first round's time-out.
+        Time::SkipDate(TimeSpan::FromMinutes(1));
         Succeeds(me.Call(GameEnd, End(world.paidRun)));
         world.openRun = StartRun(me);
+        // Long enough for its first round to be lost, far too short for round 70.
+        Time::SkipDate(TimeSpan::FromMinutes(1));
 
         Succeeds(me.Call(LoginCheck));
         Succeeds(me.Call(GetQuestReward, {{"questId", 2}}));
@@ -743,9 +821,9 @@ protected:
     }
 
     // The answer's server code, or the operation's error.
-    int Send(const Forgery& row) {
+    int Send(const Forgery& row, TestClient& sender) {
         const std::string text = row.text ? row.text(world) : row.request(world).Dump();
-        const auto answer = FromJsonText<BackendAnswer>(me.SendText(row.operation, text));
+        const auto answer = FromJsonText<BackendAnswer>(sender.SendText(row.operation, text));
         if (answer.Error) return int(answer.Error->Error);
         if (row.operation != op::ExecuteFunction::kRecordName) return kAnswered;
         return FromJson<ReturnObject>(FromJson<op::ExecuteFunction::Result>(answer.Result).FunctionResult).ErrorCode;
@@ -763,9 +841,12 @@ private:
 TEST_P(ForgedRequest, ChangesNothing) {
     const Forgery& row = GetParam();
     if (row.prepare) row.prepare(me, world);
+    // A backend reads each table once, so the forger signs in again on one that reads the row's tables.
+    for (const auto& [name, json] : row.tables) SetTable(name, json);
+    TestClient& sender = row.tables.empty() ? me : SignIn("forger");
     const Snapshot before = State();
 
-    EXPECT_EQ(Send(row), row.code);
+    EXPECT_EQ(Send(row, sender), row.code);
 
     const Snapshot after = State();
     if (row.endsOwnAccount) {

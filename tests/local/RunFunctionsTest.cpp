@@ -39,14 +39,14 @@ protected:
     }
 
     Reply GameStart(const Start& start = {}) {
-        return client.Call(EServerFunction::GameStart, {{"AdsShow", start.ads},
-                                                        {"OriBoost", start.oriBoost},
-                                                        {"HeroBoost", start.heroBoost},
-                                                        {"MineBoost", start.mineBoost},
-                                                        {"MapID", start.map},
-                                                        {"GameStart", start.token},
-                                                        {"Version", kVersion},
-                                                        {"KickStart", start.kickStart}});
+        return sender_->Call(EServerFunction::GameStart, {{"AdsShow", start.ads},
+                                                          {"OriBoost", start.oriBoost},
+                                                          {"HeroBoost", start.heroBoost},
+                                                          {"MineBoost", start.mineBoost},
+                                                          {"MapID", start.map},
+                                                          {"GameStart", start.token},
+                                                          {"Version", kVersion},
+                                                          {"KickStart", start.kickStart}});
     }
     InGameBonusReward Granted(const Start& start = {}) {
         const Reply reply = GameStart(start);
@@ -58,16 +58,16 @@ protected:
     Reply GameEnd(int round, const InGameBonusReward& granted, int mineFinds = 0, int monsterFinds = 0,
                   double played = kAnHour) {
         Play(played);
-        return client.Call(EServerFunction::GameEnd, {{"round", std::to_string(round)},
-                                                      {"playTime", "345"},
-                                                      {"inGameBonusReward", ToJsonText(granted)},
-                                                      {"mineOriCount", std::to_string(mineFinds)},
-                                                      {"monsterOriCount", std::to_string(monsterFinds)},
-                                                      {"GameEnd", kEndToken},
-                                                      {"Version", kVersion},
-                                                      {"KickStart", false},
-                                                      {"ServerType", 0},
-                                                      {"DeviceId", "device"}});
+        return sender_->Call(EServerFunction::GameEnd, {{"round", std::to_string(round)},
+                                                        {"playTime", "345"},
+                                                        {"inGameBonusReward", ToJsonText(granted)},
+                                                        {"mineOriCount", std::to_string(mineFinds)},
+                                                        {"monsterOriCount", std::to_string(monsterFinds)},
+                                                        {"GameEnd", kEndToken},
+                                                        {"Version", kVersion},
+                                                        {"KickStart", false},
+                                                        {"ServerType", 0},
+                                                        {"DeviceId", "device"}});
     }
 
     static void Play(double seconds) { Time::SkipDate(TimeSpan::FromSeconds(seconds)); }
@@ -79,10 +79,10 @@ protected:
     void WatchVideo() { WatchVideo(client.playerId); }
     static std::string RewardPlacement() { return Settings::Get("AOS_REWARD_VIDEO_PLACEMENT_ID"); }
 
-    Reply BuyRevive() { return client.Call(BuyItemCurrency, {{"ShopUID", kReviveShopId}}); }
+    Reply BuyRevive() { return sender_->Call(BuyItemCurrency, {{"ShopUID", kReviveShopId}}); }
     Reply Resurrect(int round) {
         const RunSnapshot snapshot{.Round = round, .ResurrectRound = round + 1};
-        return client.Call(GameResurrect, {{"InGameData", ToJsonText(snapshot)}, {"isResurrect", "True"}});
+        return sender_->Call(GameResurrect, {{"InGameData", ToJsonText(snapshot)}, {"isResurrect", "True"}});
     }
     // From the shipped tables, as the backend reads them.
     double Paced(const std::function<double(const InfiniteMode&, const std::vector<InfiniteModeRound>&)>& pace) {
@@ -96,6 +96,22 @@ protected:
         return Paced([](const auto& mode, const auto& rows) { return LeastSecondsToLose(mode, rows); });
     }
 
+    double SecondsToReport(int round, int first, bool inKickTime) {
+        return Paced([=](const auto& mode, const auto& rows) {
+            return LeastSecondsToReport(mode, rows, round, first, inKickTime);
+        });
+    }
+    // While players are being kicked, the run's requests go through a second backend on the same file, whose schedule
+    // kicks players all through the century. A backend reads each table once, so the first keeps its empty schedule.
+    void SetKickTime(bool on) {
+        if (on && !kicking_) {
+            client.Edit([](local::Context& title, local::Player&) { (void)title.tables.Rows<ManageData>(); });
+            SetTable<ManageData>({{.UserKickTimeStart = "2000-01-01", .UserKickTimeEnd = "2099-12-31"}});
+            kicking_ = &SignIn();
+        }
+        sender_ = on ? kicking_ : &client;
+    }
+
     void UseUpTickets() {
         client.Edit([](local::Context&, local::Player& player) {
             while (player.Uses(TicketItemId()) > 0) player.Consume(TicketItemId());
@@ -105,6 +121,10 @@ protected:
     int Darazadezu() { return client.Balance(ECurrency::OR); }
 
     TestClient& client = SignIn();
+
+private:
+    TestClient* kicking_ = nullptr;
+    TestClient* sender_ = &client;
 };
 
 TEST_F(RunBackend, ARunTakesATicketAndIsPaidOnceWithinItsAllowance) {
@@ -163,7 +183,8 @@ TEST_F(RunBackend, ARoundIsRefusedUntilTheFastestPlayCouldHaveReachedIt) {
     EXPECT_NEAR(leastTo(2), 11 * 2 / 9.0, 1e-9) << "round 1 has 12 monsters";
     EXPECT_NEAR(leastTo(8), 52 / 3.0, 1e-9);
     EXPECT_NEAR(leastTo(70), 2476 / 9.0, 1e-9);
-    EXPECT_NEAR(SecondsToLose(), 30 * 4 / 9.0, 1e-9) << "round 1 runs out after 18 + 12 ticks";
+    EXPECT_NEAR(SecondsToLose(), (6 + 30) * 4 / 9.0, 1e-9) << "a countdown of 6 ticks; round 1 runs out after 18 + 12";
+    EXPECT_NEAR(SecondsToReport(70, 1, false), 6 * 4 / 9.0 + leastTo(70) + 45 * 4 / 9.0, 1e-9) << "a boss's 45 ticks";
 
     const int before = Darazadezu();
     const auto bestRound = [this] {
@@ -173,51 +194,66 @@ TEST_F(RunBackend, ARoundIsRefusedUntilTheFastestPlayCouldHaveReachedIt) {
     };
     const InGameBonusReward granted = Granted();
     EXPECT_EQ(GameEnd(70, granted, 0, 0, 1).code, kTooFast) << "round 70 one second after the start";
-    EXPECT_EQ(GameEnd(70, granted, 0, 0, leastTo(70) - 2).code, kTooFast);
+    EXPECT_EQ(GameEnd(70, granted, 0, 0, SecondsToReport(70, 1, false) - 2).code, kTooFast);
     EXPECT_EQ(Darazadezu(), before);
     EXPECT_EQ(bestRound(), 0);
     const Reply end = GameEnd(70, granted, 0, 0, 1.5);
     ASSERT_EQ(end.code, 0) << "the run is still open, and now long enough";
     EXPECT_EQ(end.Get<PUserInfo>("UserInfo").bestRound, 70);
-    EXPECT_EQ(GameEnd(1, Granted(), 0, 0, 0).code, 0) << "a kick can start the first round at once";
+    EXPECT_EQ(GameEnd(1, Granted(), 0, 0, 0).code, kTooFast) << "round 1 at once, with nobody kicked";
 }
 
-// A kick start begins at the round past those it skips, a kick ends the pause it comes in at once, and a revive plays
-// the lost round again: each is paid, and the bound still holds from where the run began.
+// A kick start begins at the round past those it skips and a revive plays the lost round again: each is paid, and the
+// bound still holds from where the run began. A kick ends a run at once and cuts the pause it comes in short, which is
+// paid only while players are being kicked; otherwise a run is lost at a round's time-out, after the first countdown.
 TEST_F(RunBackend, EachWayAnHonestRunMovesFasterThanRoundByRoundIsPaid) {
     client.Grant("mineslot.5");
-    const auto leastTo = [this](int round, int first) {
-        return Paced(
-            [=](const auto& mode, const auto& rows) { return LeastSecondsToReport(mode, rows, round, first); });
-    };
     const double tick = 4 / 9.0;
+    EXPECT_NEAR(SecondsToReport(2, 1, false), 170 / 9.0, 1e-9) << "6 ticks, 11 steps and round 2's 18 + 13 ticks";
     struct Case {
-        bool kickStart;
+        bool kickStart, inKickTime;
         int round;
         double seconds;
         int code;
     };
     const Case cases[] = {
-        {true, 15, 0, 0},  // left from the pause before the first round
-        {true, 16, 0, 0},  // a kick at once
-        {true, 16, 25, 0},
-        {true, 30, leastTo(30, 16), 0},
-        {true, 30, leastTo(30, 16) - 1, kTooFast},
-        {false, 16, 25, kTooFast},
-        {false, 2, 11 * 2 / 9.0 - tick, 0},  // a kick in the pause after round 1
-        {false, 3, 23 * 2 / 9.0 - tick, 0},
-        {false, 3, 23 * 2 / 9.0 - tick - 0.1, kTooFast},
+        {true, true, 15, 0, 0},  // kicked before the first round
+        {true, true, 16, 0, 0},  // kicked at once
+        {true, false, 15, 0, kTooFast},
+        {true, false, 16, 0, kTooFast},
+        {true, false, 16, 25, 0},  // lost at the first round's time-out
+        {true, false, 16, SecondsToReport(16, 16, false), 0},
+        {true, false, 16, SecondsToReport(16, 16, false) - 0.1, kTooFast},
+        {true, false, 30, SecondsToReport(30, 16, false), 0},
+        {true, false, 30, SecondsToReport(30, 16, false) - 1, kTooFast},
+        {true, true, 30, SecondsToReport(30, 16, true), 0},
+        {true, true, 30, SecondsToReport(30, 16, true) - 1, kTooFast},
+        {false, false, 16, 25, kTooFast},
+        {false, false, 2, 2, kTooFast},
+        {false, false, 2, 170 / 9.0, 0},
+        {false, false, 2, 170 / 9.0 - 0.1, kTooFast},
+        {false, true, 2, 11 * 2 / 9.0 - tick, 0},  // a kick in the pause after round 1
+        {false, true, 3, 23 * 2 / 9.0 - tick, 0},
+        {false, true, 3, 23 * 2 / 9.0 - tick - 0.1, kTooFast},
+        {false, false, 3, 23 * 2 / 9.0 - tick, kTooFast},
     };
-    for (const auto& [kickStart, round, seconds, code] : cases) {
+    for (const auto& [kickStart, inKickTime, round, seconds, code] : cases) {
+        SetKickTime(false);
         const InGameBonusReward granted = Granted({.kickStart = kickStart});
+        SetKickTime(inKickTime);
         EXPECT_EQ(GameEnd(round, granted, 0, 0, seconds).code, code)
-            << (kickStart ? "kick start, " : "") << "round " << round << " after " << seconds << " s";
+            << (kickStart ? "kick start, " : "") << (inKickTime ? "in kick time, " : "") << "round " << round
+            << " after " << seconds << " s";
     }
+    SetKickTime(false);
 
     // The kick-started run lost at its first round is revived and goes on from there.
     client.SetBalance(ECurrency::SA, 100);
     const InGameBonusReward granted = Granted({.kickStart = true});
     Play(Paced([](const auto& mode, const auto& rows) { return LeastSecondsToLose(mode, rows, 16); }));
+    EXPECT_NEAR(Paced([](const auto& mode, const auto& rows) { return LeastSecondsToLose(mode, rows, 16); }),
+                SecondsToReport(16, 16, false), 1e-9)
+        << "the soonest loss is at the first round";
     ASSERT_EQ(BuyRevive().code, 0);
     EXPECT_EQ(Resurrect(15).code, 0);
     const Reply end = GameEnd(16, granted, 0, 0, 10);
@@ -231,34 +267,43 @@ TEST_F(RunBackend, FindsAreBoundByWhatTheReportedRoundsCanBring) {
     client.Grant("mineslot.5");
     client.Grant(TicketItemId(), 20);
     client.SetBalance(ECurrency::SA, 1000);
+    // A revive is bought and then reported; a paid one whose report was lost has been played all the same.
+    enum Revive { kNone, kPlayed, kPaid };
     struct Case {
-        bool kickStart, revived;
+        bool kickStart;
+        Revive revive;
         int round, mine, monster, code;
     };
     const Case cases[] = {
-        {false, false, 1, 10, 48, 0},
-        {false, false, 1, 11, 0, kFindsBeyondGrant},
-        {false, false, 1, 0, 49, kFindsBeyondGrant},
-        {false, false, 0, 1, 0, kFindsBeyondGrant},  // no round was played
-        {false, false, 0, 0, 1, kFindsBeyondGrant},
-        {false, true, 1, 20, 100, 0},  // the lost round again, and one more wave
-        {false, true, 1, 21, 0, kFindsBeyondGrant},
-        {true, false, 16, 10, 4 * 20, 0},
-        {true, false, 16, 11, 0, kFindsBeyondGrant},
-        {true, false, 16, 0, 4 * 20 + 1, kFindsBeyondGrant},
-        {true, false, 15, 1, 0, kFindsBeyondGrant},
+        {false, kNone, 1, 10, 48, 0},
+        {false, kNone, 1, 11, 0, kFindsBeyondGrant},
+        {false, kNone, 1, 0, 49, kFindsBeyondGrant},
+        {false, kNone, 0, 1, 0, kFindsBeyondGrant},  // no round was played
+        {false, kNone, 0, 0, 1, kFindsBeyondGrant},
+        {false, kPlayed, 1, 20, 100, 0},  // the lost round again, and one more wave
+        {false, kPlayed, 1, 21, 0, kFindsBeyondGrant},
+        {false, kPaid, 1, 20, 100, 0},
+        {false, kPaid, 1, 21, 0, kFindsBeyondGrant},
+        {false, kPaid, 1, 0, 101, kFindsBeyondGrant},
+        {true, kNone, 16, 10, 4 * 20, 0},
+        {true, kNone, 16, 11, 0, kFindsBeyondGrant},
+        {true, kNone, 16, 0, 4 * 20 + 1, kFindsBeyondGrant},
+        {true, kNone, 15, 1, 0, kFindsBeyondGrant},
     };
-    for (const auto& [kickStart, revived, round, mine, monster, code] : cases) {
+    for (const auto& [kickStart, revive, round, mine, monster, code] : cases) {
         const InGameBonusReward granted = Granted({.kickStart = kickStart});
-        if (revived) {
+        if (revive != kNone) {
             Play(kAnHour);
             ASSERT_EQ(BuyRevive().code, 0);
-            ASSERT_EQ(Resurrect(round - 1).code, 0);
+            if (revive == kPlayed) ASSERT_EQ(Resurrect(round - 1).code, 0);
         }
         const int before = Darazadezu();
         EXPECT_EQ(GameEnd(round, granted, mine, monster).code, code)
-            << (kickStart ? "kick start, " : "") << (revived ? "revived, " : "") << "round " << round << ", " << mine
-            << " + " << monster;
+            << (kickStart ? "kick start, " : "")
+            << (revive == kPaid     ? "revive paid, "
+                : revive == kPlayed ? "revived, "
+                                    : "")
+            << "round " << round << ", " << mine << " + " << monster;
         if (code != 0) EXPECT_EQ(Darazadezu(), before);
     }
 }
@@ -375,7 +420,8 @@ TEST_F(RunBackend, ARevivePaysItsPriceOnceForTheOpenLostRun) {
     EXPECT_EQ(BuyRevive().code, kAlreadyRevived) << "one revive is paid for";
     EXPECT_EQ(client.Call(GameResurrect).code, local::kBadRequest.number);
     EXPECT_EQ(Resurrect(40).code, kTooFast) << "round 40 in a quarter of a minute";
-    ASSERT_EQ(Resurrect(1).code, 0);
+    EXPECT_EQ(Resurrect(1).code, kTooFast) << "round 2 lost";
+    ASSERT_EQ(Resurrect(0).code, 0) << "round 1 lost, to be played again";
     EXPECT_EQ(Resurrect(1).code, kAlreadyRevived);
     EXPECT_EQ(BuyRevive().code, kAlreadyRevived);
     EXPECT_EQ(client.Balance(ECurrency::SA), 70);
@@ -391,6 +437,28 @@ TEST_F(RunBackend, ARevivePaysItsPriceOnceForTheOpenLostRun) {
     EXPECT_EQ(BuyRevive().code, 0);
     EXPECT_EQ(Resurrect(1).code, 0);
     EXPECT_EQ(client.Balance(ECurrency::SA), 0);
+}
+
+// A kicked player cannot play on: while players are being kicked the revive is neither sold nor played, and nothing is
+// taken. The revive bought just before is played after.
+TEST_F(RunBackend, NoReviveIsSoldOrPlayedWhilePlayersAreBeingKicked) {
+    const int kicked = local::kUnderMaintenance.number;
+    client.SetBalance(ECurrency::SA, 100);
+    Granted();
+    Play(kAnHour);
+    SetKickTime(true);
+    EXPECT_EQ(BuyRevive().code, kicked);
+    EXPECT_EQ(Resurrect(10).code, kicked) << "unpaid";
+    EXPECT_EQ(client.Balance(ECurrency::SA), 100);
+
+    SetKickTime(false);
+    ASSERT_EQ(BuyRevive().code, 0);
+    SetKickTime(true);
+    EXPECT_EQ(Resurrect(10).code, kicked) << "paid before the kick";
+    EXPECT_EQ(BuyRevive().code, kicked) << "paid already";
+    EXPECT_EQ(client.Balance(ECurrency::SA), 70);
+    SetKickTime(false);
+    EXPECT_EQ(Resurrect(10).code, 0);
 }
 
 TEST_F(RunBackend, ATutorialIsRecordedAndMayBeSentAgain) {

@@ -4,8 +4,9 @@
 
 namespace {
 
-// At the top speed a tick of the clock takes 4/9 s and a monster's step at the gate 2/9 s.
-constexpr double kTick = 4.0 / 9, kStep = 2.0 / 9;
+// At the top speed a tick of the clock takes 4/9 s and a monster's step at the gate 2/9 s; the first countdown is six
+// ticks.
+constexpr double kTick = 4.0 / 9, kStep = 2.0 / 9, kCountdown = 6 * kTick;
 
 // Every third round is a boss's. Monsters leave the gate 500 ms apart, so a wave of n takes n - 1 steps.
 struct SmallTable : testing::Test {
@@ -45,9 +46,9 @@ TEST_F(SmallTable, PastTheTableTheLastRowServesAndBossesKeepTheirTurn) {
 
 TEST_F(SmallTable, ARunIsLostNoSoonerThanTheEarliestEndOfARoundsFullTime) {
     // Round 1 runs out after 14 ticks; round 2, which starts 3 steps in, after 11 more: the sooner one.
-    EXPECT_NEAR(LeastSecondsToLose(mode, rows), 3 * kStep + 11 * kTick, 1e-9);
+    EXPECT_NEAR(LeastSecondsToLose(mode, rows), kCountdown + 3 * kStep + 11 * kTick, 1e-9);
     rows[1].MonsterCount = 8;
-    EXPECT_NEAR(LeastSecondsToLose(mode, rows), 14 * kTick, 1e-9);
+    EXPECT_NEAR(LeastSecondsToLose(mode, rows), kCountdown + 14 * kTick, 1e-9);
 }
 
 // A kick start plays from a later round, so its bound counts from there; a kick cuts the pause that it comes in short.
@@ -57,7 +58,7 @@ TEST_F(SmallTable, ARunCountsFromItsFirstRoundAndAKickCutsOnePauseShort) {
             const double expected =
                 std::max(LeastSecondsToRound(mode, rows, round) - LeastSecondsToRound(mode, rows, first), 0.0);
             EXPECT_NEAR(LeastSecondsToRound(mode, rows, round, first), expected, 1e-6) << first << " to " << round;
-            EXPECT_NEAR(LeastSecondsToReport(mode, rows, round, first), std::max(expected - kTick, 0.0), 1e-6);
+            EXPECT_NEAR(LeastSecondsToReport(mode, rows, round, first, true), std::max(expected - kTick, 0.0), 1e-6);
         }
         EXPECT_EQ(LeastSecondsToRound(mode, rows, first - 1, first), 0) << "left before the first round";
     }
@@ -65,9 +66,45 @@ TEST_F(SmallTable, ARunCountsFromItsFirstRoundAndAKickCutsOnePauseShort) {
 
     // A boss round that the run begins with runs out sooner than any round from the start.
     mode.BOSS_ROUND_TIME = 5;
-    EXPECT_NEAR(LeastSecondsToLose(mode, rows), 3 * kStep + 6 * kTick, 1e-9);
-    EXPECT_NEAR(LeastSecondsToLose(mode, rows, 3), 5 * kTick, 1e-9);
-    EXPECT_NEAR(LeastSecondsToLose(mode, rows, 20), 6 * kStep + 5 * kTick, 1e-9) << "past the table, the next boss";
+    EXPECT_NEAR(LeastSecondsToLose(mode, rows), kCountdown + 3 * kStep + 6 * kTick, 1e-9);
+    EXPECT_NEAR(LeastSecondsToLose(mode, rows, 3), kCountdown + 5 * kTick, 1e-9);
+    EXPECT_NEAR(LeastSecondsToLose(mode, rows, 20), kCountdown + 6 * kStep + 5 * kTick, 1e-9)
+        << "past the table, the next boss";
+}
+
+// Without a kick a run ends only at a round's time-out: the report of a round waits for the first countdown, the rounds
+// before it and its own full time (a normal round's 10 ticks and a tick for each monster, a boss's 20). A kick saves
+// all but the rounds before, and a tick more.
+TEST_F(SmallTable, AReportWaitsForTheRoundsTimeOutUnlessPlayersAreBeingKicked) {
+    struct Case {
+        int first, round;
+        double withoutKick, inKickTime;
+    };
+    const Case cases[] = {
+        {1, 0, kCountdown + 14 * kTick, 0},  // no round ends the run before its first
+        {1, 1, kCountdown + 14 * kTick, 0},
+        {1, 2, kCountdown + 3 * kStep + 11 * kTick, 3 * kStep - kTick},
+        {1, 3, kCountdown + 3 * kStep + kTick + 20 * kTick, 3 * kStep},              // a boss round
+        {1, 5, kCountdown + 9 * kStep + 2 * kTick + 17 * kTick, 9 * kStep + kTick},  // past the table
+        {4, 3, kCountdown + 17 * kTick, 0},  // a kick start left before its first round
+        {4, 4, kCountdown + 17 * kTick, 0},
+        {4, 5, kCountdown + 6 * kStep + 17 * kTick, 6 * kStep - kTick},
+    };
+    for (const auto& [first, round, withoutKick, inKickTime] : cases) {
+        EXPECT_NEAR(LeastSecondsToReport(mode, rows, round, first, false), withoutKick, 1e-9)
+            << first << " to " << round;
+        EXPECT_NEAR(LeastSecondsToReport(mode, rows, round, first, true), inKickTime, 1e-9) << first << " to " << round;
+    }
+    EXPECT_GT(LeastSecondsToReport(mode, rows, INT32_MAX, 1, false), 1e8);
+
+    // The earliest loss is the earliest report of any round, so a revive bought then is never refused.
+    for (const int first : {1, 3, 4, 7}) {
+        double earliest = LeastSecondsToReport(mode, rows, first, first, false);
+        for (int round = first + 1; round < first + 20; ++round) {
+            earliest = std::min(earliest, LeastSecondsToReport(mode, rows, round, first, false));
+        }
+        EXPECT_NEAR(LeastSecondsToLose(mode, rows, first), earliest, 1e-9) << first;
+    }
 }
 
 // A designer may leave a table of one row or none: the rounds past its end still have a pace and take no row there is
@@ -84,8 +121,8 @@ TEST(RunPace, ATableOfOneRowOrNoneServesPastItsEnd) {
     }
     EXPECT_NEAR(LeastSecondsToRound(mode, one, 4), 3 * kStep + 3 * kStep + kTick, 1e-9);
     EXPECT_NEAR(LeastSecondsToRound(mode, none, 4), 3 * kTick, 1e-9);
-    EXPECT_NEAR(LeastSecondsToLose(mode, one), 14 * kTick, 1e-9);
-    EXPECT_NEAR(LeastSecondsToLose(mode, none), 22 * kTick, 1e-9) << "a boss round's full time";
+    EXPECT_NEAR(LeastSecondsToLose(mode, one), kCountdown + 14 * kTick, 1e-9);
+    EXPECT_NEAR(LeastSecondsToLose(mode, none), kCountdown + 22 * kTick, 1e-9) << "a boss round's full time";
 }
 
 }  // namespace

@@ -30,8 +30,7 @@ inline constexpr float kSkillSpeed = 30;
 // Seconds the ice of an ice spike stays on its target: 1.5, or 0.5 for a spike that has no freeze and rolled at or
 // above its chance.
 float IceSpikeLife(int debuffDR, int debuffProb, int roll);
-// The speed button: +0.5 up to `maxSpeed`, then 1 again. From a pause it goes back to 1, because at 0.5 the fighters
-// would still move while the clock, which waits for a speed of 1, stood still.
+// The speed button: +0.5 up to `maxSpeed`, then 1 again, so that from a pause it leaves at half speed.
 float NextGameSpeed(float speed, float maxSpeed = 1.5f);
 std::string SpeedLabel(float speed);
 // "m:ss".

@@ -74,11 +74,10 @@ void PopupBoxArenaLobby::ReadSeasons() {
 // has closed. That read lowers no cover, and a failure of it leaves the lobby open.
 void PopupBoxArenaLobby::ReadArenaOfTheDay() {
     MySeasonRankDataSet();
-    arenaOfTheDay_ = true;
     if (PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxArenaTeam)) {
-        Run(ReadArenaAfterEditor());
+        Run(ReadArenaAfterEditor(true));
     } else {
-        PlayFabManager::Ins().GetArenaInfoReq();
+        SendArenaRead(true);
     }
 }
 
@@ -97,21 +96,32 @@ void PopupBoxArenaLobby::OnInventory(bool success) {
     // An inventory read while the party editor is open, such as that of a new day, leaves the party that the editor
     // works on as it was read; the arena is read once the editor has closed.
     if (PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxArenaTeam)) {
-        Run(ReadArenaAfterEditor());
+        Run(ReadArenaAfterEditor(false));
     } else {
-        PlayFabManager::Ins().GetArenaInfoReq();
+        SendArenaRead(false);
     }
 }
 
-Routine PopupBoxArenaLobby::ReadArenaAfterEditor() {
-    if (std::exchange(arenaReadWaits_, true)) co_return;
-    co_await Until([] { return !PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxArenaTeam); });
-    arenaReadWaits_ = false;
+void PopupBoxArenaLobby::SendArenaRead(bool ofTheDay) {
+    arenaReads_.push_back(ofTheDay);
     PlayFabManager::Ins().GetArenaInfoReq();
 }
 
+Routine PopupBoxArenaLobby::ReadArenaAfterEditor(bool ofTheDay) {
+    if (!ofTheDay) waitingReadForPlayer_ = true;
+    if (std::exchange(arenaReadWaits_, true)) co_return;
+    co_await Until([] { return !PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxArenaTeam); });
+    arenaReadWaits_ = false;
+    SendArenaRead(!std::exchange(waitingReadForPlayer_, false));
+}
+
 void PopupBoxArenaLobby::OnArenaInfo(bool success) {
-    const bool ofTheDay = std::exchange(arenaOfTheDay_, false);
+    // An answer that the lobby did not ask for, another screen's, is taken as the player's, as before.
+    bool ofTheDay = false;
+    if (!arenaReads_.empty()) {
+        ofTheDay = arenaReads_.front();
+        arenaReads_.pop_front();
+    }
     if (!ofTheDay) UserManager::Ins().LoadingSetActive(false);
     if (!success) {
         if (!ofTheDay) OnClickClose();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "arena/lobby/ArenaLobbyDefenceList.h"
@@ -43,7 +44,8 @@ private:
     ui::ButtonNode BuildTab(EArenaLobbyInfo tab, StringId caption, Sprite icon, const ui::Node& page);
 
     Routine ticketCountCheck();
-    Routine ReadArenaAfterEditor();
+    void SendArenaRead(bool ofTheDay);
+    Routine ReadArenaAfterEditor(bool ofTheDay);
     void ShowTicketCount();
     void SetSa();
     void OnTabButton(EArenaLobbyInfo tab);
@@ -99,10 +101,12 @@ private:
     bool inventoryAsked_ = false;
     // The arena has been read and shown once in this visit.
     bool arenaShown_ = false;
-    // An arena read waits for the party editor to close.
+    // An arena read waits for the party editor to close, and whether one of those that it stands for is the player's.
     bool arenaReadWaits_ = false;
-    // The arena read on its way, or waiting for the editor, is that of a new day.
-    bool arenaOfTheDay_ = false;
+    bool waitingReadForPlayer_ = false;
+    // For each arena read on its way, in the order they were sent, whether it is that of a new day: the answers come in
+    // that order, and only the player's own read lowers the cover or closes the lobby.
+    std::deque<bool> arenaReads_;
     // Closed for a battle or the shop, which still need the arena's state.
     bool keepArenaState_ = false;
 };

@@ -46,6 +46,7 @@ private:
     void _OnLoginSuccess();
     void OnVersionGate(const PServerInfo& info);
     void _ServerLogin(const PServerInfo& info);
+    Routine AskServerClosed();
     void SignInToOtherTitle();
     void NickNameCheck();
     void OnNickNameCreated(bool created);

@@ -4,6 +4,7 @@
 #include "core/login/LoginRules.h"
 #include "core/player/UserManager.h"
 #include "core/popup/Dialogs.h"
+#include "core/popup/PopupBox.h"
 #include "core/scenes/LoadManager.h"
 #include "core/wallet/WalletManager.h"
 #include "platform/animation/Animator.h"
@@ -145,9 +146,7 @@ void LoginManager::OnVersionGate(const PServerInfo& info) {
 void LoginManager::_ServerLogin(const PServerInfo& info) {
     if (info.serverStatus != EServerOpenStatus::Online) {
         EndChain();
-        const auto question = Dialogs::Question(Str::ServerMaintenance, {.closeOutside = false});
-        question->subjectYes.Subscribe(this, [] { Application::OpenUrl(Settings::Get("serverOffLink")); });
-        question->subjectNo.Subscribe(this, Application::Quit);
+        Run(AskServerClosed());
         return;
     }
     SetStopped(false);
@@ -159,6 +158,14 @@ void LoginManager::_ServerLogin(const PServerInfo& info) {
 }
 
 // No provider can give a guest's or an e-mail account's key again, so those are carried over.
+// The notice of a gate that refused the request, which says why, is answered before the question comes over it.
+Routine LoginManager::AskServerClosed() {
+    co_await Until([] { return !PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxYes); });
+    const auto question = Dialogs::Question(Str::ServerMaintenance, {.closeOutside = false});
+    question->subjectYes.Subscribe(this, [] { Application::OpenUrl(Settings::Get("serverOffLink")); });
+    question->subjectNo.Subscribe(this, Application::Quit);
+}
+
 void LoginManager::SignInToOtherTitle() {
     const EAuthType kind = PlayFabManager::AuthType();
     const std::string key = PlayFabManager::AuthKey();

@@ -62,10 +62,7 @@ void UserManager::ServerCour() {
 }
 
 void UserManager::CheckKick() {
-    const std::vector<ManageData>& schedule = TitleTable<ManageData>();
-    if (isUserKick || schedule.empty()) return;
-    const DateTime now = nowTime().AddHours(kScheduleOffsetHours);
-    if (now < schedule.front().userKickTimeStart() || now > schedule.front().userKickTimeEnd()) return;
+    if (isUserKick || !IsKickTime(TitleTable<ManageData>(), nowTime())) return;
 
     isUserKick = true;
     OnUserKick.Publish(true);

@@ -41,16 +41,17 @@ void LoginCheck(Call& call) {
 }
 
 // A name may hold no character that does not show as itself, and meets the banned words in the name form, so that no
-// other width, case or compatibility form lets a word through. A name whose form is empty would show blank.
+// other width, case, compatibility form or look-alike letter lets a word through. The form of the name as it looks
+// also counts, where a capital stands for a small letter ("sIut"). A name whose form is empty would show blank.
 bool IsAcceptableNickname(const std::string& name) {
     const int length = Utf16Length(name);
     if (length < kShortestNickname || length > kLongestNickname || HasHiddenCharacter(name)) return false;
-    const std::string form = NameForm(name);
+    const std::string form = NameForm(name), looks = NameForm(NameLook(name));
     if (form.empty()) return false;
     const Json banned = Json::Parse(Resources::LoadText("Json/BannedWords").value_or("[]"));
     return std::ranges::none_of(banned.AsArray(), [&](const Json& row) {
         const std::string word = NameForm(row["BannedWord"].AsString());
-        return !word.empty() && Contains(form, word);
+        return !word.empty() && (Contains(form, word) || Contains(looks, word));
     });
 }
 
@@ -61,9 +62,12 @@ void NickNameCreate(Call& call) {
     if (info.nickName.empty() || info.nickName != name) {
         Require(info.nickName.empty(), kNicknameAlreadySet);
         Require(IsAcceptableNickname(name), kBadNickname);
-        // Unique in the name form, so that no name passes for another in the rankings and logs.
-        Require(call.db.Execute("INSERT OR IGNORE INTO nicknames VALUES (?, ?)", call.player.Id(), NameForm(name)) > 0,
-                kNicknameTaken);
+        // Unique in the name form and in its look, so that no name passes for another in the rankings and logs.
+        Require(
+            call.db.Execute("INSERT OR IGNORE INTO nicknames VALUES (?, ?)", call.player.Id(), NameForm(name)) > 0 &&
+                call.db.Execute("INSERT OR IGNORE INTO nickname_looks VALUES (?, ?)", call.player.Id(),
+                                NameLook(name)) > 0,
+            kNicknameTaken);
         info.nickName = name;
         call.player.SetUserInfo(info);
     }
@@ -105,12 +109,25 @@ void RegisterAccountFunctions(Functions& functions) {
     functions.AddTables(R"(
         CREATE TABLE IF NOT EXISTS nicknames (
             player TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
-            lower_case TEXT NOT NULL UNIQUE))");
+            lower_case TEXT NOT NULL UNIQUE);
+        CREATE TABLE IF NOT EXISTS nickname_looks (
+            player TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+            look TEXT NOT NULL UNIQUE))");
     // Names taken before are matched in the name form from now on; of two that have come to match, both stay.
     functions.AddSeed("nicknames match in their name form", [](Context& title) {
         title.db.ExecuteScript("ALTER TABLE nicknames RENAME COLUMN lower_case TO form");
         for (const std::string& taken : title.db.All<std::string>("SELECT form FROM nicknames")) {
             title.db.Execute("UPDATE OR IGNORE nicknames SET form = ? WHERE form = ?", NameForm(taken), taken);
+        }
+    });
+    // Once look-alike letters count: the forms are made again from the names as they were typed, and their looks
+    // added; of two that have come to match, both stay.
+    functions.AddSeed("nicknames match in what they look like", [](Context& title) {
+        for (const std::string& player : title.db.All<std::string>("SELECT player FROM nicknames")) {
+            const std::string name = Player(title, player).UserInfo().nickName;
+            if (name.empty()) continue;
+            title.db.Execute("UPDATE OR IGNORE nicknames SET form = ? WHERE player = ?", NameForm(name), player);
+            title.db.Execute("INSERT OR IGNORE INTO nickname_looks VALUES (?, ?)", player, NameLook(name));
         }
     });
     functions.Add(EServerFunction::CenterServer, CenterServer);

@@ -20,6 +20,7 @@ const ServerCode kTooFast{402, Str::RunReportTooFast};
 const ServerCode kFindsBeyondGrant{403, Str::RunFindsBeyondGrant};
 const ServerCode kReviveNotPaid{404, Str::RunReviveNotPaid};
 const ServerCode kNotLostYet{405, Str::RunNotLostYet};
+const ServerCode kNoRounds{406, Str::RunModeUnavailable};
 
 // A player's run from "GameStart" to "GameEnd". The reward rests on this record, not on what the client sends back.
 struct OpenRun {
@@ -46,10 +47,15 @@ void SaveRun(Call& call, const OpenRun& run) {
     call.db.Execute("INSERT OR REPLACE INTO runs VALUES (?, ?)", call.player.Id(), run);
 }
 
-// Refuses a round that the run cannot have reached in the time it has lasted, at its fastest.
+// While players are being sent out of the game.
+bool InKickTime(Call& call) {
+    return IsKickTime(call.tables.Rows<ManageData>(), call.now);
+}
+
+// Refuses a run lost at that round before the run can have reached it, at its fastest.
 void RequireReachable(Call& call, const OpenRun& run, int round) {
     const double least = LeastSecondsToReport(call.tables.First<InfiniteMode>(), call.tables.Rows<InfiniteModeRound>(),
-                                              round, run.firstRound);
+                                              round, run.firstRound, InKickTime(call));
     Require(HasPassed(call, run.startedAt, least), kTooFast);
 }
 
@@ -79,6 +85,8 @@ void GrantAllowances(InGameBonusReward& granted, const InfiniteModeBonus& odds) 
 // A run that was never reported gives way to the new one.
 void GameStart(Call& call) {
     Require(call.Param<std::string>("GameStart") == VersionTokens(call).GameStart, kOutdatedClient);
+    // Without rounds a run would never end, and its ticket would be spent for nothing.
+    Require(!call.tables.Rows<InfiniteModeRound>().empty(), kNoRounds);
     const auto map = call.Param<PInfinityMap>("MapID");
     Require(map == PInfinityMap::Normal || call.player.OwnsItemNumbered(int(map)), kNotOwned);
     Require(!call.Param<bool>("KickStart") || call.player.Uses("mineslot.1") >= kKickStartSlots, kNotOwned);
@@ -119,7 +127,8 @@ void GameEnd(Call& call) {
     const int round = call.Param<int>("round");
     Require(round >= 0, kBadCount);
     RequireReachable(call, run, round);
-    const RunCourse course{run.firstRound, round, run.revived};
+    // A revive that was paid for has been played, even if its report was lost.
+    const RunCourse course{run.firstRound, round, run.revived || run.revivePaid};
     const int mineAllowance = run.granted.mineOriMaxCount, monsterAllowance = run.granted.monsterOriMaxCount;
     const int64_t mostFromMonsters =
         MostMonsterFinds(monsterAllowance, course, call.tables.First<InfiniteMode>(), call.tables.First<InfiniteBoss>(),
@@ -143,9 +152,11 @@ void GameEnd(Call& call) {
     call.Answer("Darazadezu", balance);
 }
 
-// The purchase of the revive, which comes first, pays for it.
+// The purchase of the revive, which comes first, pays for it. A kicked player cannot play on, so nothing is sold while
+// players are being kicked.
 void SellRevive(Call& call, const ShopRowSold& sold) {
     if (sold.shopId != kReviveShopId) return;
+    Require(!InKickTime(call), kUnderMaintenance);
     OpenRun run = LoadRun(call);
     Require(!run.revived && !run.revivePaid, kAlreadyRevived);
     const double least =
@@ -155,14 +166,15 @@ void SellRevive(Call& call, const ShopRowSold& sold) {
     SaveRun(call, run);
 }
 
-// The snapshot is taken after the revive, which plays the lost round again.
+// The snapshot is taken after the revive, which lowers the round by one to play the lost round again.
 void GameResurrect(Call& call) {
+    Require(!InKickTime(call), kUnderMaintenance);
     OpenRun run = LoadRun(call);
     Require(!run.revived, kAlreadyRevived);
     Require(run.revivePaid, kReviveNotPaid);
     const auto snapshot = call.Param<RunSnapshot>("InGameData");
-    Require(call.Param<bool>("isResurrect") && snapshot.Round >= 0, kBadRequest);
-    RequireReachable(call, run, snapshot.Round);
+    Require(call.Param<bool>("isResurrect") && snapshot.Round >= 0 && snapshot.Round < INT32_MAX, kBadRequest);
+    RequireReachable(call, run, snapshot.Round + 1);
     run.revived = true;
     run.revivePaid = false;
     SaveRun(call, run);
