@@ -88,8 +88,11 @@ public:
     void GetShopInfo();
 
     void GameStartReq(bool isAds);
+    // A report lost on its way is held, and sent again before the next "GameStart", which would replace its run.
     void GameEndReq(int round, int playTimeSecond, const InGameBonusReward& inGameBonusReward, int mineOriCount,
                     int monsterOriCount);
+    // The last report of a run was lost on its way and is held.
+    bool RunReportLost() const { return runReportLost_; }
     // Buys the revive. Success closes both popups and runs `action`; any failure closes the loading popup only.
     void ResurrectReq(std::function<void()> action, Ref<GameObject> revivePopup, Ref<GameObject> loadingPopup);
     static void ResurrectInit();
@@ -165,6 +168,7 @@ public:
     SubscriptionGroup aOnSessionCheck;
 
 private:
+    void SendRunReport(Json::Object parameters, std::function<void(bool settled)> then);
     friend class CloudCall;
 
     struct SignIn {
@@ -192,4 +196,6 @@ private:
     std::set<std::string> receiptsInFlight_;
     // The last report of a run was lost on its way, so the backend may have booked it.
     bool runReportLost_ = false;
+    // Its parameters, while it is held.
+    Json::Object heldRunReport_;
 };

@@ -20,8 +20,15 @@ void PlayFabManager::GameStartReq(bool isAds) {
     for (const EBuffName boost : {EBuffName::orichalcumboost, EBuffName::heroslimeboost, EBuffName::mineboost}) {
         if (!FindBy(user.buffOnOffList, &BuffOnOff::buffName, boost)) return;
     }
+    // The run of a held report is open on the backend until this start replaces it, so the report goes first; the start
+    // follows only once it is settled.
+    if (runReportLost_) {
+        return SendRunReport(heldRunReport_, [this, isAds](bool settled) {
+            if (!settled) return OnGameStartAck.Publish(std::nullopt);
+            GameStartReq(isAds);
+        });
+    }
     Ads = isAds;
-    runReportLost_ = false;
 
     const auto publish = [this](const std::optional<SentItem>& ticket, const std::optional<InGameBonusReward>& bonus) {
         OnGameStartAck.Publish(StoreSentItem(ticket, "GameStartAck") ? bonus : std::nullopt);
@@ -45,36 +52,51 @@ void PlayFabManager::GameEndReq(int round, int playTimeSecond, const InGameBonus
     user.redCount = user.blueCount = user.yellowCount = 0;
     user.heroRedCount = user.heroBlueCount = user.heroYellowCount = 0;
 
-    CloudCall(EServerFunction::GameEnd, {{"round", std::to_string(round)},
-                                         {"playTime", std::to_string(playTimeSecond)},
-                                         {"inGameBonusReward", ToJsonText(inGameBonusReward)},
-                                         {"mineOriCount", std::to_string(mineOriCount)},
-                                         {"monsterOriCount", std::to_string(monsterOriCount)},
-                                         {"GameEnd", user.md5GameEnd},
-                                         {"Version", user.md5Version},
-                                         {"KickStart", user.ingameData.kickStartCheck},
-                                         param::ServerType(),
-                                         param::DeviceId()})
+    SendRunReport({{"round", std::to_string(round)},
+                   {"playTime", std::to_string(playTimeSecond)},
+                   {"inGameBonusReward", ToJsonText(inGameBonusReward)},
+                   {"mineOriCount", std::to_string(mineOriCount)},
+                   {"monsterOriCount", std::to_string(monsterOriCount)},
+                   {"GameEnd", user.md5GameEnd},
+                   {"Version", user.md5Version},
+                   {"KickStart", user.ingameData.kickStartCheck},
+                   param::ServerType(),
+                   param::DeviceId()},
+                  [](bool) {});
+}
+
+// `settled` is false when the report is lost on its way again, and stays held; and when a held one is refused by a
+// server code, which gives it up, but fails the start that sent it this once, since the refusal's popup would go with
+// the start's scene change.
+void PlayFabManager::SendRunReport(Json::Object parameters, std::function<void(bool settled)> then) {
+    UserManager& user = UserManager::Ins();
+    heldRunReport_ = parameters;
+    CloudCall(EServerFunction::GameEnd, std::move(parameters))
         .Fails(OnGameEndAck)
         .PublishesFailureFirst()
-        .OnError([this](const PlayFabError& error) {
+        .OnError([this, then](const PlayFabError& error) {
             runReportLost_ = true;
             OnGameEndAck.Publish(std::nullopt);
             _OnError(error);
+            then(false);
         })
         // A report sent again after its answer was lost finds the run booked by the one before; the lobby reads what
         // it paid.
-        .OnRefusal([this](int code) {
-            if (std::exchange(runReportLost_, false) && code == kRunAlreadyReported) {
-                return OnGameEndAck.Publish(PEndGameInfo{});
+        .OnRefusal([this, then](int code) {
+            const bool wasLost = std::exchange(runReportLost_, false);
+            if (wasLost && code == kRunAlreadyReported) {
+                OnGameEndAck.Publish(PEndGameInfo{});
+                return then(true);
             }
             OnGameEndAck.Publish(std::nullopt);
             _OnError(code);
+            then(!wasLost);
         })
         .Send({Store("UserInfo", user.userInfo), StoreBalanceIfWhole("Darazadezu", ECurrency::OR),
-               Read<PEndGameInfo>({"EndGameInfo"}, [this](const auto& info) {
+               Read<PEndGameInfo>({"EndGameInfo"}, [this, then](const auto& info) {
                    runReportLost_ = false;
                    OnGameEndAck.Publish(info);
+                   then(true);
                })});
 }
 

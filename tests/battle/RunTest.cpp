@@ -205,12 +205,13 @@ TEST_F(Run, AResultIsReportedOnceWhenThePlayerGoesOn) {
 }
 
 // A report that the backend refuses, or that is lost on its way, keeps the player on the result, told why, and the
-// next press of Main sends it again; the backend keeps the run open for it.
+// next press of Main sends it again; the backend keeps the run open for it. (A second refusal gives it up: see
+// FailedReport.)
 TEST_F(Run, AReportThatDoesNotGoThroughIsShownWhereItCanBeSentAgain) {
     Play({"until popup PopupBoxGameOver 900", "wait 1"});
     const int before = UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR);
     const std::string shown = Finder::TextOf(*Finder::Find("PopupBoxGameOver/txDarazadezu").at(0)).value();
-    for (const char* failure : {"code 402", "transport", "code 403", "code 1"}) {
+    for (const char* failure : {"transport", "code 402", "transport"}) {
         Play({Format("fail GameEnd {0}", failure), "tap btMain", "until popup PopupBoxYes", "tap PopupBoxYes/btYes",
               "until gone PopupBoxYes", "wait 1"});
         EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::ElementsAre(PopupBoxType::PopupBoxGameOver)) << failure;
@@ -245,6 +246,111 @@ TEST_F(Run, AReportBookedWhileItsAnswerWasLostCountsAsDelivered) {
     EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::IsEmpty()) << "no refusal to show";
     EXPECT_EQ(Format("x{0:#,##0}", UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR) - before), shown);
 }
+
+// However a report fails, the player is told and can leave: a refusal may be sent again once and is given up at the
+// second, after its notice; a report lost on its way may be sent again as often as the player likes, and the back key
+// leaves with it held, to go before the next start, so that its reward is not lost.
+struct ReportTry {
+    // "main", "replay" or "back".
+    std::string press;
+    // The failure injected into the report that the press sends; empty for none.
+    std::string failure;
+    // Where the player is once any notice is read: "result", "lobby" or "run" (the replay's new run).
+    std::string after;
+};
+
+struct ReportCase {
+    std::string name;
+    std::vector<ReportTry> tries;
+    bool paid;
+    // The report left with is paid at the next start.
+    bool held = false;
+    // A failure injected into the first start from the lobby; a second start follows it.
+    std::string atStart;
+};
+
+void PrintTo(const ReportCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FailedReport : public Run, public testing::WithParamInterface<ReportCase> {};
+
+TEST_P(FailedReport, IsToldAndNeverTrapsThePlayer) {
+    Play({"until popup PopupBoxGameOver 900", "wait 1"});
+    const UserManager& user = UserManager::Ins();
+    const int before = user.GetVirualCurrencyByType(ECurrency::OR);
+    const int round = CurrentRun().Round;
+    const std::string shown = Finder::TextOf(*Finder::Find("PopupBoxGameOver/txDarazadezu").at(0)).value();
+    for (const ReportTry& attempt : GetParam().tries) {
+        const std::string step = attempt.press + " " + attempt.failure;
+        if (!attempt.failure.empty()) Play({"fail GameEnd " + attempt.failure});
+        if (attempt.press == "main") Play({"tap btMain"});
+        if (attempt.press == "replay") Play({"tap objRetry", "tap PopupBoxVideo/btCancel"});
+        if (attempt.press == "back") Play({"back"});
+        if (!attempt.failure.empty()) {
+            Play({"until popup PopupBoxYes", "tap PopupBoxYes/btYes", "until gone PopupBoxYes"});
+        }
+        Play({"wait 1"});
+        if (attempt.after == "result") {
+            EXPECT_EQ(Scenes::ActiveName(), "Game") << step;
+            EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::ElementsAre(PopupBoxType::PopupBoxGameOver)) << step;
+            EXPECT_FALSE(Finder::Find("btMain").empty()) << step;
+        }
+        if (attempt.after == "lobby") {
+            Play({"until scene Lobby", "wait 1"});
+            EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::IsEmpty()) << step;
+        }
+        if (attempt.after == "run") {
+            Play({"until scene Game", "until gone PopupBoxGameOver", "wait 1"});
+            EXPECT_EQ(CurrentRun().Round, 0) << step << ": a new run";
+        }
+    }
+    const std::string paid = Format("x{0:#,##0}", user.GetVirualCurrencyByType(ECurrency::OR) - before);
+    EXPECT_EQ(paid, GetParam().paid ? shown : "x0");
+    EXPECT_EQ(user.userInfo.bestRound, GetParam().paid ? round : 0);
+    if (GetParam().tries.back().press != "back") return;
+    // A held report goes before the next start, which would replace its run on the backend; lost again, it stays held
+    // and that start fails.
+    const std::vector<std::string> start = {"tap btGameStart", "tap PopupBoxMapselect/btYes",
+                                            "tap PopupBoxVideo/btCancel"};
+    if (!GetParam().atStart.empty()) {
+        Play({"fail GameEnd " + GetParam().atStart});
+        Play(start);
+        Play({"until popup PopupBoxYes", "tap PopupBoxYes/btYes", "until gone PopupBoxYes", "wait 1"});
+        EXPECT_EQ(Scenes::ActiveName(), "Lobby");
+        EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::IsEmpty()) << "the failed start leaves the lobby usable";
+        EXPECT_EQ(user.GetVirualCurrencyByType(ECurrency::OR), before);
+    }
+    Play(start);
+    Play({"until scene Game", "wait 1"});
+    EXPECT_EQ(Format("x{0:#,##0}", user.GetVirualCurrencyByType(ECurrency::OR) - before),
+              GetParam().held ? shown : "x0");
+    EXPECT_EQ(user.userInfo.bestRound, GetParam().held ? round : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Run, FailedReport,
+    testing::Values(
+        ReportCase{"ARefusalThenSuccess", {{"main", "code 402", "result"}, {"main", "", "lobby"}}, true},
+        ReportCase{"TwoRefusals", {{"main", "code 403", "result"}, {"main", "code 1", "lobby"}}, false},
+        ReportCase{"AnOutdatedClient", {{"main", "code 5", "result"}, {"main", "code 5", "lobby"}}, false},
+        ReportCase{"ARunNoLongerOpen", {{"main", "code 400", "result"}, {"main", "code 400", "lobby"}}, false},
+        ReportCase{"TwoRefusalsOfAReplay", {{"replay", "code 403", "result"}, {"replay", "code 403", "run"}}, false},
+        ReportCase{"ALossThenSuccess", {{"main", "transport", "result"}, {"main", "", "lobby"}}, true},
+        ReportCase{"LossesThenTheBackKey",
+                   {{"main", "transport", "result"},
+                    {"main", "transport", "result"},
+                    {"main", "transport", "result"},
+                    {"back", "", "lobby"}},
+                   false,
+                   true},
+        ReportCase{"ALossThenTheBackKeyAndALossAtTheStart",
+                   {{"main", "transport", "result"}, {"back", "", "lobby"}},
+                   false,
+                   true,
+                   "transport"},
+        ReportCase{"ARefusalThenTheBackKey", {{"main", "code 402", "result"}, {"back", "", "lobby"}}, false}),
+    [](const testing::TestParamInfo<ReportCase>& info) { return info.param.name; });
 
 TEST_F(Run, ARefusedReviveDoesNotGoAheadAndABoughtOneIsReported) {
     Play({"until popup PopupBoxGameOver 900", "tap objRevive", "until popup PopupBoxRevive"});
@@ -479,32 +585,52 @@ TEST_F(EmptyWave, ARoundWithoutMonstersLastsItsWholeTime) {
     EXPECT_EQ(run.mineManager->Life, TitleRow<InfiniteMode>().DEFALUT_LIFE_COUNT) << "nobody survived it";
 }
 
-// Wherever a kick finds the player in a run, the run ends and sells nothing more: no revive is offered or bought, and
-// the way out shows the kick notice instead of the lobby.
+// Wherever a kick finds the player in a run, the run ends at once where it stands and sells nothing more: no further
+// round starts, no revive is offered or bought, and the way out shows the kick notice instead of the lobby.
+enum class KickedIn { FirstCountdown, Wave, PauseBetweenRounds, BossEntry, Result };
+
 struct KickMoment {
     std::string name;
-    // What happens before the kick; empty for a kick in the middle of a wave.
-    std::vector<std::string> before;
+    KickedIn where;
+    // What the player does there before the kick.
+    std::vector<std::string> then;
 };
 
 void PrintTo(const KickMoment& moment, std::ostream* out) {
     *out << moment.name;
 }
 
-class KickedRun : public Run, public testing::WithParamInterface<KickMoment> {};
+class KickedRun : public Run, public testing::WithParamInterface<KickMoment> {
+protected:
+    void PlayUntil(GameState state) {
+        for (int frame = 0; frame < 900 && Manager().gameState != state; ++frame) Play({"wait 0.1"});
+        ASSERT_EQ(Manager().gameState, state);
+    }
+};
 
 TEST_P(KickedRun, SellsNoReviveAndLeavesOnlyThroughTheKickNotice) {
     InfiniteModeManager& run = Manager();
-    for (int frame = 0; frame < 100 && run.gameState != GameState::Play; ++frame) Play({"wait 0.1"});
-    const int sapphires = UserManager::Ins().GetVirualCurrencyByType(ECurrency::SA);
-    if (!GetParam().before.empty()) {
-        run.OnLifeMinus(run.mineManager->Life, 0);
-        Play(GetParam().before);
+    const KickedIn where = GetParam().where;
+    if (where != KickedIn::FirstCountdown) PlayUntil(GameState::Play);
+    if (where == KickedIn::PauseBetweenRounds || where == KickedIn::BossEntry) PlayUntil(GameState::RoundWait);
+    if (where == KickedIn::BossEntry) {
+        CurrentRun().Round = TitleRow<InfiniteMode>().BOSS_SPAWN_ROUND - 1;
+        Play({"until popup PopupBoxBossWarning 30"});
     }
+    if (where == KickedIn::Result) run.OnLifeMinus(run.mineManager->Life, 0);
+    Play(GetParam().then);
+    ASSERT_FALSE(HasFailure());
+    const int sapphires = UserManager::Ins().GetVirualCurrencyByType(ECurrency::SA);
+    const int round = CurrentRun().Round;
     UserManager& user = UserManager::Ins();
     user.isUserKick = true;
     user.OnUserKick.Publish(true);
+    Play({"wait 0.1"});
+    EXPECT_TRUE(run.isGameOver) << "the run is over at once";
+    EXPECT_FALSE(PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxPause));
+    EXPECT_THAT(Finder::TextOf(*Finder::Find("txLife").at(0)), testing::Optional(testing::HasSubstr("x 0")));
     Play({"until popup PopupBoxGameOver 10", "wait 0.5"});
+    EXPECT_EQ(CurrentRun().Round, round) << "no further round starts";
     EXPECT_FALSE(PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxRevive));
     EXPECT_TRUE(Finder::Find("objRevive").empty()) << "the revive is not offered";
     Play(
@@ -517,9 +643,18 @@ TEST_P(KickedRun, SellsNoReviveAndLeavesOnlyThroughTheKickNotice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Run, KickedRun,
-    testing::Values(KickMoment{"InAWave", {}}, KickMoment{"OnTheGameOverScreen", {"until popup PopupBoxGameOver 10"}},
-                    KickMoment{"InTheRevivePopup",
-                               {"until popup PopupBoxGameOver 10", "tap objRevive", "until popup PopupBoxRevive"}}),
+    testing::Values(
+        KickMoment{"InTheFirstCountdown", KickedIn::FirstCountdown, {}},
+        KickMoment{"InThePausedFirstCountdown", KickedIn::FirstCountdown, {"tap btPause", "until popup PopupBoxPause"}},
+        KickMoment{"InAWave", KickedIn::Wave, {}},
+        KickMoment{"InAPauseBetweenRounds", KickedIn::PauseBetweenRounds, {}},
+        KickMoment{
+            "InAPausedPauseBetweenRounds", KickedIn::PauseBetweenRounds, {"tap btPause", "until popup PopupBoxPause"}},
+        KickMoment{"DuringTheBossEntry", KickedIn::BossEntry, {}},
+        KickMoment{"OnTheGameOverScreen", KickedIn::Result, {"until popup PopupBoxGameOver 10"}},
+        KickMoment{"InTheRevivePopup",
+                   KickedIn::Result,
+                   {"until popup PopupBoxGameOver 10", "tap objRevive", "until popup PopupBoxRevive"}}),
     [](const testing::TestParamInfo<KickMoment>& info) { return info.param.name; });
 
 // A new player in the idle lobby, past the tutorial.

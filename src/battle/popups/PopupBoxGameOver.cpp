@@ -17,6 +17,8 @@
 namespace {
 
 constexpr float kCountSeconds = 0.5f;
+// A report that the backend refuses this often will not go through.
+constexpr int kRefusalsToGiveUp = 2;
 
 int PlaySeconds() {
     return SaturateToInt((Time::LocalNow() - UserManager::Ins().ingameData.dtStart).TotalSeconds());
@@ -160,33 +162,60 @@ bool PopupBoxGameOver::ReviveLeft() const {
 
 void PopupBoxGameOver::OnGameEndAck(const std::optional<PEndGameInfo>& result) {
     isReported_ = result.has_value();
+    isFailed_ = !result;
+    if (!result && !PlayFabManager::Ins().RunReportLost()) ++refusals_;
     // An unreported run is still the backend's, and can still be revived.
     if (!result) objRevive->SetActive(ReviveLeft());
     const UserManager& user = UserManager::Ins();
     if (result) user.AppsFlyerEventLog(EAppFlyerLog::round, std::to_string(user.ingameData.Round));
+    // A second refusal gives the report up: the player goes on once its notice is read.
+    const bool givenUp = refusals_ >= kRefusalsToGiveUp;
     if (std::exchange(isLeaving_, false)) {
         LoadingSetActive(false);
         // A refused or lost report leaves the player here, told why, to send it again.
-        if (!result) return;
-        CloseSelf();
-        return LeaveForLobby(SceneType::Game);
+        if (result) return Leave();
+        if (givenUp) Run(AfterNotice(Bind(this, &PopupBoxGameOver::Leave)));
+        return;
     }
     if (!replayAds_) return;
     const bool isAds = *std::exchange(replayAds_, std::nullopt);
     if (result) return PlayFabManager::Ins().GameStartReq(isAds);
-    // The run stays this one; the next press reports it again.
     LoadingSetActive(false);
+    if (givenUp) {
+        Run(AfterNotice([this, isAds] {
+            LoadingSetActive(true);
+            PlayFabManager::Ins().GameStartReq(isAds);
+        }));
+        return;
+    }
+    // The run stays this one; the next press reports it again.
     isGameStart = false;
+}
+
+// The backend client opens the notice of a failure right after its answer.
+Routine PopupBoxGameOver::AfterNotice(std::function<void()> next) {
+    co_await NextFrame();
+    while (PopupBox::Ins().IsOpen(PopupBoxType::PopupBoxYes)) co_await NextFrame();
+    next();
+}
+
+void PopupBoxGameOver::Leave() {
+    CloseSelf();
+    LeaveForLobby(SceneType::Game);
+}
+
+// A report lost on its way is held by the backend client and goes before the next start, so leaving loses nothing; a
+// refused one is given up.
+void PopupBoxGameOver::OnBackKey() {
+    if (!isFailed_ || isGameStart || isLeaving_ || StopIfKicked()) return;
+    Leave();
 }
 
 // The lobby waits for the report, so that a refusal is shown here, where the result can be sent again.
 void PopupBoxGameOver::OnClickMain() {
     if (UserManager::Ins().isUserKick) GameEnd();
     if (StopIfKicked() || isGameStart || isLeaving_) return;
-    if (isReported_) {
-        CloseSelf();
-        return LeaveForLobby(SceneType::Game);
-    }
+    if (isReported_) return Leave();
     isLeaving_ = true;
     LoadingSetActive(true);
     GameEnd();

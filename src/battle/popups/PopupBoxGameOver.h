@@ -11,6 +11,8 @@ class PopupBoxGameOver : public PopupWith<PopupBoxGameOverParam> {
 public:
     void Build() override;
     void OnStart() override;
+    // Leaves a result whose report did not go through.
+    void OnBackKey();
 
 private:
     ui::Node Rewards();
@@ -24,6 +26,9 @@ private:
     void OnGameEndAck(const std::optional<PEndGameInfo>& result);
     // The run has not been revived yet, so the revive is offered.
     bool ReviveLeft() const;
+    // Runs `next` once the notice of a failed report has been closed.
+    Routine AfterNotice(std::function<void()> next);
+    void Leave();
 
     void OnClickMain();
     void OnClickReplay();
@@ -53,6 +58,10 @@ private:
     std::optional<bool> replayAds_;
     // Main waits for the report of this run.
     bool isLeaving_ = false;
+    // The last report of this run failed, by a refusal or on its way.
+    bool isFailed_ = false;
+    // The refusals of this run's report by a server code.
+    int refusals_ = 0;
     // The finds as they stood when the screen opened, so that what is paid is what it shows.
     int mineFinds_ = 0;
     int monsterFinds_ = 0;

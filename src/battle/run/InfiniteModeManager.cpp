@@ -4,6 +4,7 @@
 #include "battle/field/TutorialGates.h"
 #include "battle/hud/RunHud.h"
 #include "battle/mine/MineManager.h"
+#include "battle/popups/PopupBoxGameOver.h"
 #include "battle/quests/QuestManager.h"
 #include "battle/run/CurrentRun.h"
 #include "core/audio/AudioManager.h"
@@ -91,7 +92,7 @@ void InfiniteModeManager::Subscribe() {
         UserManager::Ins().KSStart = true;
         CourGameTime();
     });
-    user.OnUserKick.Subscribe(this, [this] { mineManager->Life = endSecond = 0; });
+    user.OnUserKick.Subscribe(this, &InfiniteModeManager::OnKicked);
     user.OnGoldChange.Subscribe(this, &InfiniteModeManager::OnGoldChange);
     user.OnGoldCountChange.Subscribe(this, &InfiniteModeManager::OnGoldCountChange);
     user.OnDarazadezuChange.Subscribe(this, &InfiniteModeManager::OnDarazadezuChange);
@@ -99,9 +100,13 @@ void InfiniteModeManager::Subscribe() {
     PlayFabManager::Ins().OnResurrected.Subscribe(this, [this] { PlayFabManager::Ins().ResurrectFinish(isResurrect); });
 }
 
-// The back key closes the popups over the result screen too.
+// The back key closes the popups over the result screen too, and the result itself once nothing is over it.
 void InfiniteModeManager::OnFrame() {
-    if (Input::KeyReleased(Key::Escape) && PopupBox::Ins().GetPopupCount() > 0) PopupBox::Ins().FocosClose();
+    if (Input::KeyReleased(Key::Escape) && popupBoxGameOver && PopupBox::Ins().GetPopupCount() == 1) {
+        popupBoxGameOver->Get<PopupBoxGameOver>()->OnBackKey();
+    } else if (Input::KeyReleased(Key::Escape) && PopupBox::Ins().GetPopupCount() > 0) {
+        PopupBox::Ins().FocosClose();
+    }
     if (isGameOver) return;
     if (gameState == GameState::Play && monsterObjects.empty() && !isSpawning) _OnWaitTimeStart(kPauseAfterClear);
     if (!UserManager::Ins().KSStart) return;

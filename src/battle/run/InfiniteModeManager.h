@@ -51,6 +51,8 @@ public:
     void OnLifeReflash();
     void _OnGameOver();
     void OnResurrect();
+    // A kicked player plays no further, wherever the kick finds the run.
+    void OnKicked();
     bool ReturnisRevive() const { return isResurrect; }
 
     // Gold.

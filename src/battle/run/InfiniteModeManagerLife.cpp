@@ -43,6 +43,19 @@ void InfiniteModeManager::OnLifeMinus(int value, float delayTime) {
     After(Hastened(delayTime), [this, life] { hud->ShowLife(life); });
 }
 
+// The run ends at once, in a wave or in a wait: the popups that hold the game close first, so that the result follows
+// at the speed of a plain game over.
+void InfiniteModeManager::OnKicked() {
+    mineManager->Life = endSecond = 0;
+    if (isGameOver) return;
+    if (popupBoxIngameQuest) UserManager::Ins().OnClickSubjectReturn.Publish(true);
+    for (Ref<GameObject>* hold : {&objPopupBoxPause, &popupBoxIngameQuest, &popupBoxSlimeProbability}) {
+        Dialogs::Dismiss(*hold);
+    }
+    OnLifeReflash();
+    _OnGameOver();
+}
+
 void InfiniteModeManager::OnLifeReflash() {
     hud->txLife->SetText(Format("x {0}", mineManager->Life));
 }
