@@ -1,3 +1,4 @@
+#include "driver/TutorialSteps.h"
 #include "support/DeadEndTest.h"
 
 namespace {
@@ -8,24 +9,12 @@ const std::vector<std::string> kStart = {"tap btGameStart", "tap PopupBoxMapsele
                                          "tap PopupBoxVideo/btCancel"};
 
 // The tutorial up to its last step, the one that reports it done.
-const std::vector<std::string> kTutorialTaught = {
-    kLobby,
-    "tap btGameStart",
-    "until scene Tuto",
-    "tap imgTutoMask1/btTutoSpot",
-    "drag Tile7 Tile8",
-    "drag Tile9 Tile8",
-    "tap objStringBox",
-    "tap imgTutoMask4/btTutoSpot",
-    "tap objStringBox",
-    "drag Tile10 MineTile",
-    "tap objStringBox",
-    "drag Tile8 SellArea",
-    "tap objStringBox",
-    "tap objStringBox",
-    "tap objStringBox",
-    "tap imgTutoMask7/btTutoSpot",
-};
+const std::vector<std::string> kTutorialTaught = [] {
+    std::vector<std::string> lines = {kLobby, "tap btGameStart", "until scene Tuto"};
+    const std::vector<std::string>& steps = TutorialSteps();
+    lines.insert(lines.end(), steps.begin(), steps.end() - 2);
+    return lines;
+}();
 
 // A run without a single slime, lost.
 const std::vector<std::string> kLost = {"include tests/journeys/steps/run.drive", "until popup PopupBoxGameOver 900",

@@ -4,6 +4,7 @@
 #include "core/popup/PopupBox.h"
 #include "driver/Driver.h"
 #include "driver/Finder.h"
+#include "driver/TutorialSteps.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -14,6 +15,27 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DebugConsole.h"
 #include "platform/ui/InputField.h"
+
+const std::vector<std::string>& TutorialSteps() {
+    static const std::vector<std::string> steps = {
+        "tap imgTutoMask1/btTutoSpot",
+        "drag Tile7 Tile8",
+        "drag Tile9 Tile8",
+        "tap objStringBox",
+        "tap imgTutoMask4/btTutoSpot",
+        "tap objStringBox",
+        "drag Tile10 MineTile",
+        "tap objStringBox",
+        "drag Tile8 SellArea",
+        "tap objStringBox",
+        "tap objStringBox",
+        "tap objStringBox",
+        "tap imgTutoMask7/btTutoSpot",
+        "tap imgTutoMask8/btTutoSpot",
+        "until scene Lobby",
+    };
+    return steps;
+}
 
 namespace {
 
@@ -31,27 +53,6 @@ bool OnConsole(Vec2 point) {
     const GameObject* hit = Canvas::HitTest(point);
     return hit && hit->GetInParents<DebugConsole>();
 }
-
-// The tutorial takes only its own taps and drags, which random input hardly ever finds, so the monkey leaves its scene
-// be as it does the console: wherever it comes to the tutorial, a new player's start or the settings' replay, it plays
-// these steps through to the lobby and goes on from there.
-const std::vector<std::string> kTutorialSteps = {
-    "tap imgTutoMask1/btTutoSpot",
-    "drag Tile7 Tile8",
-    "drag Tile9 Tile8",
-    "tap objStringBox",
-    "tap imgTutoMask4/btTutoSpot",
-    "tap objStringBox",
-    "drag Tile10 MineTile",
-    "tap objStringBox",
-    "drag Tile8 SellArea",
-    "tap objStringBox",
-    "tap objStringBox",
-    "tap objStringBox",
-    "tap imgTutoMask7/btTutoSpot",
-    "tap imgTutoMask8/btTutoSpot",
-    "until scene Lobby",
-};
 
 // The middles of the controls that a tap would reach.
 std::vector<Vec2> ReachableControls() {
@@ -189,7 +190,7 @@ const Command kMonkey("monkey", [](Driver& driver, const Arguments& arguments) {
             }
         }
         if (Scenes::ActiveName() == "Tuto") {
-            for (const std::string& line : kTutorialSteps) driver.RunLine(line);
+            for (const std::string& line : TutorialSteps()) driver.RunLine(line);
             ++tutorials;
         }
         ++actions[Whereabouts()];
