@@ -35,7 +35,7 @@ Json::Object RunReport(int round, int playTimeSecond, const InGameBonusReward& i
 }
 
 void KeepReport(const Json::Object& parameters) {
-    Preferences::SetString(KeptReportKey(), ToJsonText(parameters));
+    Preferences::SetString(KeptReportKey(), Json(parameters).Dump());
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ void PlayFabManager::SendKeptRunReport(std::function<void()> then) {
     const std::string kept = Preferences::GetString(KeptReportKey());
     if (!runReportLost_ && !kept.empty()) {
         try {
-            heldRunReport_ = FromJsonText<Json::Object>(kept);
+            heldRunReport_ = Json::Parse(kept).AsObject();
             runReportLost_ = true;
         } catch (const JsonError& error) {
             Log::Error("The kept run report is damaged ({0}) and was dropped", error.what());

@@ -371,12 +371,12 @@ class ClosedGame : public Run, public testing::WithParamInterface<ClosedCase> {}
 
 TEST_P(ClosedGame, LosesNoReportedReward) {
     Play({"until popup PopupBoxGameOver 900", "wait 1"});
-    const UserManager& user = UserManager::Ins();
-    const int before = user.GetVirualCurrencyByType(ECurrency::OR);
+    const int before = UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR);
     const int round = CurrentRun().Round;
     const std::string shown = Finder::TextOf(*Finder::Find("PopupBoxGameOver/txDarazadezu").at(0)).value();
     Play(GetParam().before);
     Play({"wait 0.1", "restart", "tap btOnClickNo", "until scene Lobby", "wait 1"});
+    const UserManager& user = UserManager::Ins();
     EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::IsEmpty());
     EXPECT_EQ(Format("x{0:#,##0}", user.GetVirualCurrencyByType(ECurrency::OR) - before),
               GetParam().paid ? shown : "x0");
@@ -387,40 +387,47 @@ TEST_P(ClosedGame, LosesNoReportedReward) {
         open = title.db.First<std::string>("SELECT run FROM runs WHERE player = ?", user.userNumber);
     });
     EXPECT_EQ(open, std::nullopt) << "the run is reported: no revive of it is sold";
-    Play({"tap btGameStart", "tap PopupBoxMapselect/btYes", "tap PopupBoxVideo/btCancel", "until scene Game", "wait 1"});
+    Play(
+        {"tap btGameStart", "tap PopupBoxMapselect/btYes", "tap PopupBoxVideo/btCancel", "until scene Game", "wait 1"});
     EXPECT_EQ(Format("x{0:#,##0}", user.GetVirualCurrencyByType(ECurrency::OR) - before), shown) << "paid once";
 }
 
-const std::vector<std::string> kLostThenBack = {
-    "fail GameEnd transport", "tap btMain", "until popup PopupBoxYes", "tap PopupBoxYes/btYes",
-    "until gone PopupBoxYes", "wait 1", "back", "until scene Lobby"};
+const std::vector<std::string> kLostThenBack = {"fail GameEnd transport",
+                                                "tap btMain",
+                                                "until popup PopupBoxYes",
+                                                "tap PopupBoxYes/btYes",
+                                                "until gone PopupBoxYes",
+                                                "wait 1",
+                                                "back",
+                                                "until scene Lobby"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Run, ClosedGame,
-    testing::Values(
-        ClosedCase{"OnTheResult", {}, true},
-        ClosedCase{"OnTheResultAfterALoss",
-                   {"fail GameEnd transport", "tap btMain", "until popup PopupBoxYes", "tap PopupBoxYes/btYes",
-                    "until gone PopupBoxYes"},
-                   true},
-        ClosedCase{"OnTheResultAfterARefusal",
-                   {"fail GameEnd code 402", "tap btMain", "until popup PopupBoxYes", "tap PopupBoxYes/btYes",
-                    "until gone PopupBoxYes"},
-                   true},
-        ClosedCase{"InTheLobbyWithALostReportHeld", kLostThenBack, true},
-        ClosedCase{"InTheLobbyAfterTwoRefusals",
-                   {"fail GameEnd code 403", "tap btMain", "until popup PopupBoxYes", "tap PopupBoxYes/btYes",
-                    "until gone PopupBoxYes", "fail GameEnd code 403", "tap btMain", "until popup PopupBoxYes",
-                    "tap PopupBoxYes/btYes", "until scene Lobby"},
-                   false},
-        ClosedCase{"InTheLobbyAfterARefusalAndTheBackKey",
-                   {"fail GameEnd code 402", "tap btMain", "until popup PopupBoxYes", "tap PopupBoxYes/btYes",
-                    "until gone PopupBoxYes", "wait 1", "back", "until scene Lobby"},
-                   false},
-        ClosedCase{"InTheRunAfterARevive",
-                   {"tap objRevive", "until popup PopupBoxRevive", "tap btRevive", "until gone PopupBoxGameOver"},
-                   false}),
-    [](const testing::TestParamInfo<ClosedCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Run, ClosedGame,
+                         testing::Values(ClosedCase{"OnTheResult", {}, true},
+                                         ClosedCase{"OnTheResultAfterALoss",
+                                                    {"fail GameEnd transport", "tap btMain", "until popup PopupBoxYes",
+                                                     "tap PopupBoxYes/btYes", "until gone PopupBoxYes"},
+                                                    true},
+                                         ClosedCase{"OnTheResultAfterARefusal",
+                                                    {"fail GameEnd code 402", "tap btMain", "until popup PopupBoxYes",
+                                                     "tap PopupBoxYes/btYes", "until gone PopupBoxYes"},
+                                                    true},
+                                         ClosedCase{"InTheLobbyWithALostReportHeld", kLostThenBack, true},
+                                         ClosedCase{"InTheLobbyAfterTwoRefusals",
+                                                    {"fail GameEnd code 403", "tap btMain", "until popup PopupBoxYes",
+                                                     "tap PopupBoxYes/btYes", "until gone PopupBoxYes",
+                                                     "fail GameEnd code 403", "tap btMain", "until popup PopupBoxYes",
+                                                     "tap PopupBoxYes/btYes", "until scene Lobby"},
+                                                    false},
+                                         ClosedCase{"InTheLobbyAfterARefusalAndTheBackKey",
+                                                    {"fail GameEnd code 402", "tap btMain", "until popup PopupBoxYes",
+                                                     "tap PopupBoxYes/btYes", "until gone PopupBoxYes", "wait 1",
+                                                     "back", "until scene Lobby"},
+                                                    false},
+                                         ClosedCase{"InTheRunAfterARevive",
+                                                    {"tap objRevive", "until popup PopupBoxRevive", "tap btRevive",
+                                                     "until gone PopupBoxGameOver"},
+                                                    false}),
+                         [](const testing::TestParamInfo<ClosedCase>& info) { return info.param.name; });
 
 TEST_F(Run, ARefusedReviveDoesNotGoAheadAndABoughtOneIsReported) {
     Play({"until popup PopupBoxGameOver 900", "tap objRevive", "until popup PopupBoxRevive"});
