@@ -91,6 +91,14 @@ public:
     // A report lost on its way is held, and sent again before the next "GameStart", which would replace its run.
     void GameEndReq(int round, int playTimeSecond, const InGameBonusReward& inGameBonusReward, int mineOriCount,
                     int monsterOriCount);
+    // The run's report is kept in the preferences from its result until it is settled, so that closing the game loses
+    // no reward.
+    void KeepRunReport(int round, int playTimeSecond, const InGameBonusReward& inGameBonusReward, int mineOriCount,
+                       int monsterOriCount);
+    // A revive goes on with the run; a report given up is not sent again.
+    static void DropKeptRunReport();
+    // The sign-in sends a kept or held report before it reads the balance (`then`), whatever its answer.
+    void SendKeptRunReport(std::function<void()> then);
     // The last report of a run was lost on its way and is held.
     bool RunReportLost() const { return runReportLost_; }
     // Buys the revive. Success closes both popups and runs `action`; any failure closes the loading popup only.

@@ -4,6 +4,7 @@
 #include "core/popup/PopupBox.h"
 #include "platform/base/Lists.h"
 #include "platform/base/Log.h"
+#include "platform/system/Preferences.h"
 #include "records/RunSnapshot.h"
 
 using namespace answer;
@@ -12,6 +13,30 @@ namespace {
 
 // The backend holds no open run for the report.
 constexpr int kRunAlreadyReported = 400;
+
+// Under the player's number, so that another player signing in on the device does not send it.
+std::string KeptReportKey() {
+    return UserManager::Ins().userNumber + "RunReport";
+}
+
+Json::Object RunReport(int round, int playTimeSecond, const InGameBonusReward& inGameBonusReward, int mineOriCount,
+                       int monsterOriCount) {
+    const UserManager& user = UserManager::Ins();
+    return {{"round", std::to_string(round)},
+            {"playTime", std::to_string(playTimeSecond)},
+            {"inGameBonusReward", ToJsonText(inGameBonusReward)},
+            {"mineOriCount", std::to_string(mineOriCount)},
+            {"monsterOriCount", std::to_string(monsterOriCount)},
+            {"GameEnd", user.md5GameEnd},
+            {"Version", user.md5Version},
+            {"KickStart", user.ingameData.kickStartCheck},
+            param::ServerType(),
+            param::DeviceId()};
+}
+
+void KeepReport(const Json::Object& parameters) {
+    Preferences::SetString(KeptReportKey(), Json(parameters).Dump());
+}
 
 }  // namespace
 
@@ -52,17 +77,33 @@ void PlayFabManager::GameEndReq(int round, int playTimeSecond, const InGameBonus
     user.redCount = user.blueCount = user.yellowCount = 0;
     user.heroRedCount = user.heroBlueCount = user.heroYellowCount = 0;
 
-    SendRunReport({{"round", std::to_string(round)},
-                   {"playTime", std::to_string(playTimeSecond)},
-                   {"inGameBonusReward", ToJsonText(inGameBonusReward)},
-                   {"mineOriCount", std::to_string(mineOriCount)},
-                   {"monsterOriCount", std::to_string(monsterOriCount)},
-                   {"GameEnd", user.md5GameEnd},
-                   {"Version", user.md5Version},
-                   {"KickStart", user.ingameData.kickStartCheck},
-                   param::ServerType(),
-                   param::DeviceId()},
-                  [](bool) {});
+    SendRunReport(RunReport(round, playTimeSecond, inGameBonusReward, mineOriCount, monsterOriCount), [](bool) {});
+}
+
+void PlayFabManager::KeepRunReport(int round, int playTimeSecond, const InGameBonusReward& inGameBonusReward,
+                                   int mineOriCount, int monsterOriCount) {
+    KeepReport(RunReport(round, playTimeSecond, inGameBonusReward, mineOriCount, monsterOriCount));
+}
+
+void PlayFabManager::DropKeptRunReport() {
+    Preferences::Delete(KeptReportKey());
+}
+
+// A kept report may have been booked before the game closed, so it goes as a held one: the backend's "no open run"
+// counts as delivered. Lost again, it stays held for the next start.
+void PlayFabManager::SendKeptRunReport(std::function<void()> then) {
+    const std::string kept = Preferences::GetString(KeptReportKey());
+    if (!runReportLost_ && !kept.empty()) {
+        try {
+            heldRunReport_ = Json::Parse(kept).AsObject();
+            runReportLost_ = true;
+        } catch (const JsonError& error) {
+            Log::Error("The kept run report is damaged ({0}) and was dropped", error.what());
+            DropKeptRunReport();
+        }
+    }
+    if (!runReportLost_) return then();
+    SendRunReport(heldRunReport_, [then = std::move(then)](bool) { then(); });
 }
 
 // `settled` is false when the report is lost on its way again, and stays held; and when a held one is refused by a
@@ -71,6 +112,7 @@ void PlayFabManager::GameEndReq(int round, int playTimeSecond, const InGameBonus
 void PlayFabManager::SendRunReport(Json::Object parameters, std::function<void(bool settled)> then) {
     UserManager& user = UserManager::Ins();
     heldRunReport_ = parameters;
+    KeepReport(parameters);
     CloudCall(EServerFunction::GameEnd, std::move(parameters))
         .Fails(OnGameEndAck)
         .PublishesFailureFirst()
@@ -84,6 +126,8 @@ void PlayFabManager::SendRunReport(Json::Object parameters, std::function<void(b
         // it paid.
         .OnRefusal([this, then](int code) {
             const bool wasLost = std::exchange(runReportLost_, false);
+            // A first refusal on the result may be sent again from there, which gives it up when it must.
+            if (wasLost) DropKeptRunReport();
             if (wasLost && code == kRunAlreadyReported) {
                 OnGameEndAck.Publish(PEndGameInfo{});
                 return then(true);
@@ -95,6 +139,7 @@ void PlayFabManager::SendRunReport(Json::Object parameters, std::function<void(b
         .Send({Store("UserInfo", user.userInfo), StoreBalanceIfWhole("Darazadezu", ECurrency::OR),
                Read<PEndGameInfo>({"EndGameInfo"}, [this, then](const auto& info) {
                    runReportLost_ = false;
+                   DropKeptRunReport();
                    OnGameEndAck.Publish(info);
                    then(true);
                })});
@@ -108,6 +153,7 @@ void PlayFabManager::ResurrectReq(std::function<void()> action, Ref<GameObject> 
         return closeLoading();
     }
     const auto revive = [this, action = std::move(action), revivePopup, closeLoading] {
+        DropKeptRunReport();
         PopupBox::Ins().Close(revivePopup);
         closeLoading();
         action();

@@ -352,6 +352,83 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"ARefusalThenTheBackKey", {{"main", "code 402", "result"}, {"back", "", "lobby"}}, false}),
     [](const testing::TestParamInfo<ReportCase>& info) { return info.param.name; });
 
+// The game closed on the result, or after leaving it with the report held, loses nothing: the report is kept in the
+// preferences until it is settled and the next sign-in sends it before it reads the balance, so the lobby shows the
+// reward at once, and the run is closed on the backend, so no revive of it can be bought. A report given up, or a run
+// revived (it goes on), is not sent again.
+struct ClosedCase {
+    std::string name;
+    // Driver steps on the result before the game closes.
+    std::vector<std::string> before;
+    bool paid;
+};
+
+void PrintTo(const ClosedCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ClosedGame : public Run, public testing::WithParamInterface<ClosedCase> {};
+
+TEST_P(ClosedGame, LosesNoReportedReward) {
+    Play({"until popup PopupBoxGameOver 900", "wait 1"});
+    const int before = UserManager::Ins().GetVirualCurrencyByType(ECurrency::OR);
+    const int round = CurrentRun().Round;
+    const std::string shown = Finder::TextOf(*Finder::Find("PopupBoxGameOver/txDarazadezu").at(0)).value();
+    Play(GetParam().before);
+    Play({"wait 0.1", "restart", "tap btOnClickNo", "until scene Lobby", "wait 1"});
+    const UserManager& user = UserManager::Ins();
+    EXPECT_THAT(PopupBox::Ins().OpenTypes(), testing::IsEmpty());
+    EXPECT_EQ(Format("x{0:#,##0}", user.GetVirualCurrencyByType(ECurrency::OR) - before),
+              GetParam().paid ? shown : "x0");
+    EXPECT_EQ(user.userInfo.bestRound, GetParam().paid ? round : 0);
+    if (!GetParam().paid) return;
+    std::optional<std::string> open;
+    dynamic_cast<local::LocalBackend&>(Services::Get<Backend>()).Administer([&](local::Context& title) {
+        open = title.db.First<std::string>("SELECT run FROM runs WHERE player = ?", user.userNumber);
+    });
+    EXPECT_EQ(open, std::nullopt) << "the run is reported: no revive of it is sold";
+    Play(
+        {"tap btGameStart", "tap PopupBoxMapselect/btYes", "tap PopupBoxVideo/btCancel", "until scene Game", "wait 1"});
+    EXPECT_EQ(Format("x{0:#,##0}", user.GetVirualCurrencyByType(ECurrency::OR) - before), shown) << "paid once";
+}
+
+const std::vector<std::string> kLostThenBack = {"fail GameEnd transport",
+                                                "tap btMain",
+                                                "until popup PopupBoxYes",
+                                                "tap PopupBoxYes/btYes",
+                                                "until gone PopupBoxYes",
+                                                "wait 1",
+                                                "back",
+                                                "until scene Lobby"};
+
+INSTANTIATE_TEST_SUITE_P(Run, ClosedGame,
+                         testing::Values(ClosedCase{"OnTheResult", {}, true},
+                                         ClosedCase{"OnTheResultAfterALoss",
+                                                    {"fail GameEnd transport", "tap btMain", "until popup PopupBoxYes",
+                                                     "tap PopupBoxYes/btYes", "until gone PopupBoxYes"},
+                                                    true},
+                                         ClosedCase{"OnTheResultAfterARefusal",
+                                                    {"fail GameEnd code 402", "tap btMain", "until popup PopupBoxYes",
+                                                     "tap PopupBoxYes/btYes", "until gone PopupBoxYes"},
+                                                    true},
+                                         ClosedCase{"InTheLobbyWithALostReportHeld", kLostThenBack, true},
+                                         ClosedCase{"InTheLobbyAfterTwoRefusals",
+                                                    {"fail GameEnd code 403", "tap btMain", "until popup PopupBoxYes",
+                                                     "tap PopupBoxYes/btYes", "until gone PopupBoxYes",
+                                                     "fail GameEnd code 403", "tap btMain", "until popup PopupBoxYes",
+                                                     "tap PopupBoxYes/btYes", "until scene Lobby"},
+                                                    false},
+                                         ClosedCase{"InTheLobbyAfterARefusalAndTheBackKey",
+                                                    {"fail GameEnd code 402", "tap btMain", "until popup PopupBoxYes",
+                                                     "tap PopupBoxYes/btYes", "until gone PopupBoxYes", "wait 1",
+                                                     "back", "until scene Lobby"},
+                                                    false},
+                                         ClosedCase{"InTheRunAfterARevive",
+                                                    {"tap objRevive", "until popup PopupBoxRevive", "tap btRevive",
+                                                     "until gone PopupBoxGameOver"},
+                                                    false}),
+                         [](const testing::TestParamInfo<ClosedCase>& info) { return info.param.name; });
+
 TEST_F(Run, ARefusedReviveDoesNotGoAheadAndABoughtOneIsReported) {
     Play({"until popup PopupBoxGameOver 900", "tap objRevive", "until popup PopupBoxRevive"});
     const int sapphires = UserManager::Ins().GetVirualCurrencyByType(ECurrency::SA);

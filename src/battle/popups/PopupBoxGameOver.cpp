@@ -114,6 +114,9 @@ void PopupBoxGameOver::OnStart() {
         Dialogs::Dismiss(objPopupBoxRevive);
     });
     GameoverSetting();
+    const NGInGameData& run = UserManager::Ins().ingameData;
+    PlayFabManager::Ins().KeepRunReport(run.Round, PlaySeconds(), run.inGameBonusReward.value_or(InGameBonusReward{}),
+                                        mineFinds_, monsterFinds_);
 }
 
 void PopupBoxGameOver::GameoverSetting() {
@@ -170,6 +173,7 @@ void PopupBoxGameOver::OnGameEndAck(const std::optional<PEndGameInfo>& result) {
     if (result) user.AppsFlyerEventLog(EAppFlyerLog::round, std::to_string(user.ingameData.Round));
     // A second refusal gives the report up: the player goes on once its notice is read.
     const bool givenUp = refusals_ >= kRefusalsToGiveUp;
+    if (givenUp) PlayFabManager::DropKeptRunReport();
     if (std::exchange(isLeaving_, false)) {
         LoadingSetActive(false);
         // A refused or lost report leaves the player here, told why, to send it again.
@@ -208,6 +212,7 @@ void PopupBoxGameOver::Leave() {
 // refused one is given up.
 void PopupBoxGameOver::OnBackKey() {
     if (!isFailed_ || isGameStart || isLeaving_ || StopIfKicked()) return;
+    if (!PlayFabManager::Ins().RunReportLost()) PlayFabManager::DropKeptRunReport();
     Leave();
 }
 

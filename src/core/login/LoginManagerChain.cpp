@@ -54,7 +54,9 @@ void LoginManager::ListenToChain() {
     PlayFabManager& backend = PlayFabManager::Ins();
     backend.OnClientGetTitleData.Subscribe(this, &LoginManager::OnTitleData);
     backend.OnCenterServerAck.Subscribe(this, &LoginManager::OnVersionGate);
-    Then(backend.OnGetCatalogItems, [&backend] { backend.GetUserInventory(); });
+    // A run's report that the game was closed on goes first, so that the balance read after it holds its reward.
+    Then(backend.OnGetCatalogItems,
+         [&backend] { backend.SendKeptRunReport([&backend] { backend.GetUserInventory(); }); });
     Then(backend.OnGetInventoryInfo, [&backend] { backend.GetUserTitleData(); });
     Then(backend.OnGetUserTitleData, SaveRetention);
     Then(backend.OnSetLogData, [&backend] { backend.LoginCheckReq(); });
