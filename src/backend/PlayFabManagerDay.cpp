@@ -1,4 +1,5 @@
 #include "backend/CloudCall.h"
+#include "backend/DayParts.h"
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
 #include "platform/base/Log.h"
@@ -53,31 +54,18 @@ void PlayFabManager::ReadDayState(EDayState part, std::function<void(bool)> done
         }
         case EDayState::Quests:
             return ReadQuietly(CloudCall(EServerFunction::GetQuestInfo, {{"questId", ToJsonText(user.questIdList())}}),
-                               {Store("QuestInfo", user.dailyQuestDone.dailyQuestDatas),
-                                Then([] { UserManager::Ins().NoticeQuestCheck(); })},
-                               done);
+                               StoreQuestInfo(), done);
         case EDayState::SaleWindow:
-            return ReadQuietly(CloudCall(EServerFunction::GetNFTExchange),
-                               {Store("startRemain", user.timeLeft), Store("endRemain", user.sellTimeLeft)}, done);
+            return ReadQuietly(CloudCall(EServerFunction::GetNFTExchange), StoreSaleWindow(), done);
         case EDayState::Roulette:
-            return ReadQuietly(CloudCall(EServerFunction::GetRouletteInfo, {param::ServerType()}),
-                               {Store("RouletteInfo", user.rouletteWinnerInfo.rouletteWinnerDataList),
-                                Store("IsInspection", user.rouletteInfo.IsInspection),
-                                Store("SlimeStoneMaxExchange", user.rouletteInfo.SlimeStoneMaxExchange)},
+            return ReadQuietly(CloudCall(EServerFunction::GetRouletteInfo, {param::ServerType()}), StoreRouletteInfo(),
                                done);
         case EDayState::Expedition:
-            return ReadQuietly(CloudCall(EServerFunction::GetExpeditionInfo, {param::ServerType()}),
-                               {Store("ExpeditionInfo", user.tourWinnerInfo.tourWinnerDataList),
-                                Store("IsInspection", user.tourInfo.IsInspection),
-                                Store("TodaySlimeStone", user.tourInfo.TodaySSDistribute)},
+            return ReadQuietly(CloudCall(EServerFunction::GetExpeditionInfo, {param::ServerType()}), StoreTourInfo(),
                                done);
         case EDayState::Training:
-            return ReadQuietly(
-                CloudCall(EServerFunction::GetTrainingInfo, {param::ServerType()}),
-                {Store("TrainingInfo", user.traininginfo), Store("TrainingCount", user.TrainingCount),
-                 Store("TrainingType", user.trainingtype), Store("TrainingType", user.enabletraininginfo),
-                 Then([] { UserManager::Ins().NoticeQuestCheck(); })},
-                done);
+            return ReadQuietly(CloudCall(EServerFunction::GetTrainingInfo, {param::ServerType()}), StoreTrainingInfo(),
+                               done);
         case EDayState::Seasons: {
             const std::string key = TitleData::KeyOf<ArenaSeasonInfo>();
             const auto onResult = [this, key, done](const op::NamedValues& result) {

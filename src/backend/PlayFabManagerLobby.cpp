@@ -1,4 +1,5 @@
 #include "backend/CloudCall.h"
+#include "backend/DayParts.h"
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
 #include "platform/base/Lists.h"
@@ -21,6 +22,41 @@ void RefreshQuestDot() {
 }
 
 }  // namespace
+
+namespace answer {
+
+std::vector<Step> StoreQuestInfo() {
+    return {StoreAndLog("QuestInfo", UserManager::Ins().dailyQuestDone.dailyQuestDatas, "dailquest"),
+            Then(RefreshQuestDot)};
+}
+
+std::vector<Step> StoreSaleWindow() {
+    UserManager& user = UserManager::Ins();
+    return {Store("startRemain", user.timeLeft), Store("endRemain", user.sellTimeLeft)};
+}
+
+std::vector<Step> StoreRouletteInfo() {
+    UserManager& user = UserManager::Ins();
+    return {StoreAndLog("RouletteInfo", user.rouletteWinnerInfo.rouletteWinnerDataList, "rouletteWinnerInfo"),
+            Store("IsInspection", user.rouletteInfo.IsInspection),
+            Store("SlimeStoneMaxExchange", user.rouletteInfo.SlimeStoneMaxExchange)};
+}
+
+std::vector<Step> StoreTourInfo() {
+    UserManager& user = UserManager::Ins();
+    return {StoreAndLog("ExpeditionInfo", user.tourWinnerInfo.tourWinnerDataList, "GetTourInfoAck"),
+            Store("IsInspection", user.tourInfo.IsInspection),
+            Store("TodaySlimeStone", user.tourInfo.TodaySSDistribute)};
+}
+
+std::vector<Step> StoreTrainingInfo() {
+    UserManager& user = UserManager::Ins();
+    return {Store("TrainingInfo", user.traininginfo), Store("TrainingCount", user.TrainingCount),
+            Store("TrainingType", user.trainingtype), Store("TrainingType", user.enabletraininginfo),
+            Then(RefreshQuestDot)};
+}
+
+}  // namespace answer
 
 void PlayFabManager::BuyItemCurrencyReq(int shopUID) {
     BuyWithCurrency(shopUID, [] {}, [] {});
@@ -56,8 +92,7 @@ void PlayFabManager::DailyQuestReq(const std::vector<int>& questId) {
     CloudCall(EServerFunction::GetQuestInfo, {{"questId", ToJsonText(questId)}})
         .LoggedAs("DailyQuestAck")
         .Reports(OnDailyQuestAck)
-        .Send({StoreAndLog("QuestInfo", UserManager::Ins().dailyQuestDone.dailyQuestDatas, "dailquest"),
-               Then(RefreshQuestDot)});
+        .Send(StoreQuestInfo());
 }
 
 void PlayFabManager::DailyQuestRewardReq(int questId) {
@@ -68,7 +103,6 @@ void PlayFabManager::DailyQuestRewardReq(int questId) {
 }
 
 void PlayFabManager::TrainingSetting() {
-    UserManager& user = UserManager::Ins();
     CloudCall(EServerFunction::GetTrainingInfo, {param::ServerType()})
         .LoggedAs("TrainingSettingAck")
         .Reports(OnTrainingSettingAck)
@@ -76,9 +110,7 @@ void PlayFabManager::TrainingSetting() {
             _OnError(error);
             OnTrainingSettingAck.Publish(false);
         })
-        .Send({Store("TrainingInfo", user.traininginfo), Store("TrainingCount", user.TrainingCount),
-               Store("TrainingType", user.trainingtype), Store("TrainingType", user.enabletraininginfo),
-               Then(RefreshQuestDot)});
+        .Send(StoreTrainingInfo());
 }
 
 void PlayFabManager::TrainingStart(const std::vector<int>& TargetUid, const TrainingType& type) {
@@ -112,22 +144,16 @@ void PlayFabManager::GetSpinRouletteReq(int spinCount) {
 }
 
 void PlayFabManager::GetRouletteInfoReq() {
-    UserManager& user = UserManager::Ins();
     CloudCall(EServerFunction::GetRouletteInfo, {param::ServerType()})
         .Reports(OnGetRouletteInfoAck)
-        .Send({StoreAndLog("RouletteInfo", user.rouletteWinnerInfo.rouletteWinnerDataList, "rouletteWinnerInfo"),
-               Store("IsInspection", user.rouletteInfo.IsInspection),
-               Store("SlimeStoneMaxExchange", user.rouletteInfo.SlimeStoneMaxExchange)});
+        .Send(StoreRouletteInfo());
 }
 
 void PlayFabManager::GetTourInfoReq() {
-    UserManager& user = UserManager::Ins();
     CloudCall(EServerFunction::GetExpeditionInfo, {param::ServerType()})
         .LoggedAs("GetTourInfoAck")
         .Reports(OnGetTourInfoAck)
-        .Send({StoreAndLog("ExpeditionInfo", user.tourWinnerInfo.tourWinnerDataList, "GetTourInfoAck"),
-               Store("IsInspection", user.tourInfo.IsInspection),
-               Store("TodaySlimeStone", user.tourInfo.TodaySSDistribute)});
+        .Send(StoreTourInfo());
 }
 
 void PlayFabManager::GetStartTourReq(int count) {

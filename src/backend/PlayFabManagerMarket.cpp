@@ -1,4 +1,5 @@
 #include "backend/CloudCall.h"
+#include "backend/DayParts.h"
 #include "backend/PlayFabManager.h"
 #include "core/player/UserManager.h"
 #include "platform/base/Log.h"
@@ -25,10 +26,7 @@ void PlayFabManager::GetNFTCIDReq(const std::vector<std::string>& NFTList) {
 }
 
 void PlayFabManager::GetNFTExchangeReq() {
-    UserManager& user = UserManager::Ins();
-    CloudCall(EServerFunction::GetNFTExchange)
-        .Reports(OnGetNFTExchangeAck)
-        .Send({Store("startRemain", user.timeLeft), Store("endRemain", user.sellTimeLeft)});
+    CloudCall(EServerFunction::GetNFTExchange).Reports(OnGetNFTExchangeAck).Send(StoreSaleWindow());
 }
 
 void PlayFabManager::GetNFTSerialNumbersReq(const std::string& accountId) {
