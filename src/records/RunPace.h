@@ -18,7 +18,7 @@ const InfiniteModeRound* FindRoundRow(const std::vector<InfiniteModeRound>& rows
 // The half seconds that the monster of this index waits at the gate.
 int StartSteps(float spawnSeconds, int index);
 
-// Ticks of the round clock before a run's first round.
+// Ticks of the round clock before a run's first round, which the battle counts down and the backend waits for.
 inline constexpr int kFirstCountdownTicks = 6;
 
 // The least real seconds from the end of the first countdown to the start of that round, for a run whose first round

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kFrameRate = 40;
-constexpr int kFirstCountdown = 6;
 constexpr int kTutorialCountdown = 600;
 constexpr int kPauseAfterClear = 1;
 constexpr int kStartingSlimes = 3;
@@ -71,7 +70,7 @@ void InfiniteModeManager::OnStart() {
     RefreshUpgradeButtons();
     SliimeCountTextUpdate();
     bossListInit();
-    endSecond = IsTutorial() ? kTutorialCountdown : kFirstCountdown;
+    endSecond = IsTutorial() ? kTutorialCountdown : kFirstCountdownTicks;
     hud->ShowTime(endSecond, gameState);
     CourGameTime();
     if (IsTutorial()) return;
